@@ -1,0 +1,172 @@
+#include "Os.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <locale.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace os {
+
+namespace {
+
+std::string ErrnoText(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+bool WriteAll(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+std::string DirectoryOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// The user's LC_TIME locale, looked up once; the C locale when the
+// environment names none that exists.
+locale_t TimeLocale() {
+    static locale_t loc = [] {
+        locale_t l = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(0));
+        if (!l) l = newlocale(LC_TIME_MASK, "C", static_cast<locale_t>(0));
+        return l;
+    }();
+    return loc;
+}
+
+std::string Format(const std::string& fmt, std::time_t when) {
+    std::tm tm{};
+    localtime_r(&when, &tm);
+    char buf[128];
+    size_t n = strftime_l(buf, sizeof buf, fmt.c_str(), &tm, TimeLocale());
+    return std::string(buf, n);
+}
+
+void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
+    for (size_t pos = 0; (pos = s.find(from, pos)) != std::string::npos; pos += to.size())
+        s.replace(pos, from.size(), to);
+}
+
+} // namespace
+
+bool FileExists(const std::string& path) {
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool DirectoryExists(const std::string& path) {
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string out;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return out;
+}
+
+std::optional<std::string> WriteFileAtomic(const std::string& path, std::string_view bytes) {
+    std::string tmp = path + ".tmp-XXXXXX";
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0) return ErrnoText("cannot create a temporary file beside " + path);
+    // Keep the mode of the file we replace, so a shared data directory stays shared.
+    struct stat old{};
+    if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+    else ::fchmod(fd, 0644);
+    std::optional<std::string> err;
+    if (!WriteAll(fd, bytes)) err = ErrnoText("cannot write " + tmp);
+    else if (::fsync(fd) != 0) err = ErrnoText("cannot sync " + tmp);
+    if (::close(fd) != 0 && !err) err = ErrnoText("cannot close " + tmp);
+    if (!err && ::rename(tmp.c_str(), path.c_str()) != 0) err = ErrnoText("cannot replace " + path);
+    if (err) {
+        ::unlink(tmp.c_str());
+        return err;
+    }
+    // Make the rename itself durable.
+    int dfd = ::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> AppendToFile(const std::string& path, std::string_view bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return ErrnoText("cannot open " + path);
+    std::optional<std::string> err;
+    if (!WriteAll(fd, bytes)) err = ErrnoText("cannot write " + path);
+    if (::close(fd) != 0 && !err) err = ErrnoText("cannot close " + path);
+    return err;
+}
+
+bool MakeDirectories(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    return DirectoryExists(path);
+}
+
+std::string Env(const char* name, const std::string& fallback) {
+    const char* v = std::getenv(name);
+    return (v && *v) ? std::string(v) : fallback;
+}
+
+std::string HomeDir() {
+    std::string home = Env("HOME");
+    if (!home.empty()) return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return "/";
+}
+
+std::string ShortDateText(std::time_t when) {
+    std::string fmt = nl_langinfo_l(D_FMT, TimeLocale());
+    if (fmt.empty()) fmt = "%d.%m.%Y";
+    return Format(fmt, when);
+}
+
+std::string ShortTimeText(std::time_t when) {
+    std::string fmt = nl_langinfo_l(T_FMT, TimeLocale());
+    if (fmt.empty()) fmt = "%H:%M";
+    // Hours and minutes only, in the locale's 12- or 24-hour style.
+    ReplaceAll(fmt, "%T", "%H:%M");
+    ReplaceAll(fmt, "%r", "%I:%M %p");
+    for (const char* sec : {":%S", ".%S", "%S"}) ReplaceAll(fmt, sec, "");
+    return Format(fmt, when);
+}
+
+} // namespace os

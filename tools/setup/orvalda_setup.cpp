@@ -1,0 +1,89 @@
+// orvalda-setup: prepares an installation of Orvalda Kronela.
+//   orvalda-setup [--cd ASSETS] [--hd DATA] [--system]
+// Creates the data directory, copies in the question banks of the asset
+// directory's data/ folder (the results, the report and the grade bands of an
+// installation in use are never overwritten) and writes ORVALDA.INI: for the
+// current user in $XDG_CONFIG_HOME, or with --system in /etc/xdg for every
+// pupil of the machine, with a data directory they can all write.
+#include "Os.h"
+#include "Settings.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+namespace {
+
+// The user's own files: an installation in use keeps them.
+bool IsKeptFile(const std::string& name) {
+    return name == "tab.dat" || name == "Vysledky.dat" || name == "Znamky.dat";
+}
+
+constexpr const char* kDataFiles[] = {"test.dat", "spoj.dat", "spr.dat", "obr.dat",
+                                      "tab.dat",  "Znamky.dat", "Vysledky.dat"};
+
+std::string Absolute(const std::string& path) {
+    char buf[PATH_MAX];
+    if (::realpath(path.c_str(), buf)) return buf;
+    return path;
+}
+
+std::string DefaultAssetDir() {
+    char buf[PATH_MAX];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return {};
+    std::string exe(buf, static_cast<size_t>(n));
+    std::string bin = exe.substr(0, exe.find_last_of('/'));
+    return Absolute(bin + "/../share/orvalda");
+}
+
+int Fail(const std::string& what) {
+    std::cerr << "orvalda-setup: " << what << "\n";
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string cd, hd;
+    bool system = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--cd" && i + 1 < argc) cd = argv[++i];
+        else if (a == "--hd" && i + 1 < argc) hd = argv[++i];
+        else if (a == "--system") system = true;
+        else {
+            std::cerr << "Použitie: orvalda-setup [--cd PRIEČINOK_S_OBRÁZKAMI] [--hd DÁTOVÝ_PRIEČINOK] [--system]\n";
+            return 2;
+        }
+    }
+    if (cd.empty()) cd = DefaultAssetDir();
+    if (hd.empty())
+        hd = system ? "/var/lib/orvalda" : os::Env("XDG_DATA_HOME", os::HomeDir() + "/.local/share") + "/orvalda";
+    cd = Absolute(cd);
+    if (!os::DirectoryExists(cd)) return Fail("priečinok s obrázkami " + cd + " neexistuje");
+    if (!os::MakeDirectories(hd)) return Fail("dátový priečinok " + hd + " sa nedá vytvoriť");
+    hd = Absolute(hd);
+    if (system) ::chmod(hd.c_str(), 01777);
+
+    for (const char* name : kDataFiles) {
+        std::string target = hd + "/" + name;
+        if (IsKeptFile(name) && os::FileExists(target)) continue;
+        auto bytes = os::ReadWholeFile(cd + "/data/" + name);
+        if (!bytes) return Fail("v inštalácii chýba súbor " + cd + "/data/" + name);
+        if (auto err = os::WriteFileAtomic(target, *bytes)) return Fail(*err);
+        if (system) ::chmod(target.c_str(), 0666);
+    }
+
+    std::string configDir = system ? "/etc/xdg" : os::Env("XDG_CONFIG_HOME", os::HomeDir() + "/.config");
+    if (!os::MakeDirectories(configDir)) return Fail("priečinok " + configDir + " sa nedá vytvoriť");
+    std::string ini = "[KRO]\nCD=" + cd + "/\nHD=" + hd + "/\n";
+    if (auto err = os::WriteFileAtomic(configDir + "/" + kSettingsFileName, ini)) return Fail(*err);
+    std::cout << "Orvalda Kronela: obrázky v " << cd << ", dáta v " << hd << ", nastavenia v " << configDir << "/"
+              << kSettingsFileName << "\n";
+    return 0;
+}
