@@ -1,0 +1,572 @@
+// Walks the generated asset tree against the table of files the program
+// loads, and checks the pictures against the places the screens give them:
+// sizes, seams with the backgrounds, readable rows under the labels, the
+// transparent key of the hint bubble, cursors and sounds.
+#include "AssetFiles.h"
+#include "Selection.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+fs::path AssetDir() {
+    if (const char* dir = std::getenv("ORVALDA_ASSET_DIR")) return dir;
+    return ORVALDA_BUILD_ASSETS;
+}
+
+// Resolves a program path ("BMP\help\test.bmp") the way the program does:
+// "\" separates, letter case is ignored. Fails when a step matches no entry
+// or more than one.
+std::optional<fs::path> Resolve(const std::string& assetPath, std::string* why = nullptr) {
+    fs::path at = AssetDir();
+    std::stringstream parts(assetPath);
+    std::string part;
+    while (std::getline(parts, part, '\\')) {
+        std::vector<fs::path> hits;
+        if (fs::is_directory(at))
+            for (const auto& entry : fs::directory_iterator(at))
+                if (Lower(entry.path().filename().string()) == Lower(part)) hits.push_back(entry);
+        if (hits.size() != 1) {
+            if (why) *why = hits.empty() ? "missing" : "ambiguous in letter case";
+            return std::nullopt;
+        }
+        at = hits.front();
+    }
+    return at;
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string bytes(static_cast<size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+uint32_t U16(const std::string& b, size_t at) {
+    return uint8_t(b[at]) | uint32_t(uint8_t(b[at + 1])) << 8;
+}
+uint32_t U32(const std::string& b, size_t at) {
+    return U16(b, at) | U16(b, at + 2) << 16;
+}
+
+struct Rgb8 {
+    int r, g, b;
+    bool operator==(const Rgb8&) const = default;
+};
+
+double Luminance(Rgb8 c) {
+    return (0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b) / 255.0;
+}
+
+bool Near(Rgb8 a, Rgb8 b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+// A 24-bit uncompressed bottom-up BMP as SDL_LoadBMP reads it.
+struct Bmp {
+    int Width = 0, Height = 0;
+    std::string Bytes;
+    uint32_t DataOffset = 0;
+
+    Rgb8 At(int x, int y) const {
+        const size_t stride = (static_cast<size_t>(Width) * 3 + 3) & ~size_t(3);
+        const size_t at = DataOffset + (Height - 1 - y) * stride + x * 3;
+        return {uint8_t(Bytes[at + 2]), uint8_t(Bytes[at + 1]), uint8_t(Bytes[at])};
+    }
+};
+
+// Loads a bitmap of the table, or explains why it is no good.
+std::optional<Bmp> LoadBmp(const std::string& assetPath, std::string* why) {
+    const auto path = Resolve(assetPath, why);
+    if (!path) return std::nullopt;
+    Bmp bmp;
+    bmp.Bytes = ReadAll(*path);
+    const std::string& b = bmp.Bytes;
+    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') {
+        *why = "not a BMP";
+        return std::nullopt;
+    }
+    bmp.DataOffset = U32(b, 10);
+    bmp.Width = static_cast<int32_t>(U32(b, 18));
+    bmp.Height = static_cast<int32_t>(U32(b, 22));
+    if (U32(b, 14) < 40 || U16(b, 28) != 24 || U32(b, 30) != 0 || bmp.Width <= 0 ||
+        bmp.Height <= 0) {
+        *why = "not a 24-bit uncompressed bottom-up BMP";
+        return std::nullopt;
+    }
+    const size_t stride = (static_cast<size_t>(bmp.Width) * 3 + 3) & ~size_t(3);
+    if (b.size() < bmp.DataOffset + stride * bmp.Height) {
+        *why = "pixel data cut short";
+        return std::nullopt;
+    }
+    return bmp;
+}
+
+Bmp MustLoad(const std::string& assetPath) {
+    std::string why;
+    auto bmp = LoadBmp(assetPath, &why);
+    if (!bmp) ADD_FAILURE() << assetPath << ": " << why;
+    return bmp.value_or(Bmp{});
+}
+
+std::vector<std::string> SetupBackgrounds() {
+    std::vector<std::string> all;
+    for (int era = 1; era <= kEraCount; ++era)
+        for (int topic = 1; topic <= EraTopicCount[era]; ++topic)
+            all.push_back(SetupBackground(era, topic));
+    return all;
+}
+
+std::vector<std::string> TitlePictures() {
+    std::vector<std::string> all;
+    for (int era = 1; era <= kEraCount; ++era)
+        for (int topic = 1; topic <= EraTopicCount[era]; ++topic)
+            for (int kind = 1; kind <= 4; ++kind)
+                all.push_back(TitlePicture(era, topic, kind));
+    return all;
+}
+
+TEST(AssetTree, EveryFileTheProgramLoadsIsThereOnce) {
+    for (const AssetFile& f : AssetFiles()) {
+        std::string why;
+        EXPECT_TRUE(Resolve(f.Path, &why)) << f.Path << ": " << why;
+    }
+}
+
+TEST(AssetTree, HoldsNoFileTheProgramDoesNotLoad) {
+    // A misnamed picture shows up here as a stray file. Photographs are
+    // named by the question bank, not by the table.
+    ASSERT_TRUE(fs::is_directory(AssetDir())) << AssetDir();
+    for (auto it = fs::recursive_directory_iterator(AssetDir());
+         it != fs::recursive_directory_iterator(); ++it) {
+        if (it->is_directory() && Lower(it->path().filename().string()) == "foto") {
+            it.disable_recursion_pending();
+            continue;
+        }
+        if (!it->is_regular_file()) continue;
+        std::string rel;
+        for (const auto& part : fs::relative(it->path(), AssetDir()))
+            rel += (rel.empty() ? "" : "\\") + part.string();
+        EXPECT_NE(FindAssetFile(rel), nullptr) << "not loaded by the program: " << rel;
+    }
+}
+
+TEST(AssetTree, BitmapsAreReadableAndHaveTheirSizes) {
+    std::map<std::string, int> frames;
+    for (const AssetFile& f : AssetFiles()) {
+        if (f.Type != AssetType::Bitmap) continue;
+        std::string why;
+        const auto bmp = LoadBmp(f.Path, &why);
+        if (!bmp) {
+            ADD_FAILURE() << f.Path << ": " << why;
+            continue;
+        }
+        if (f.Height) {
+            EXPECT_EQ(bmp->Height, f.Height) << f.Path;
+        }
+        if (!f.Width) continue;
+        if (f.Strip) {
+            EXPECT_EQ(bmp->Width % f.Width, 0) << f.Path << " is not a whole number of frames";
+            EXPECT_GE(bmp->Width / f.Width, f.MinFrames) << f.Path;
+            frames[f.Path] = bmp->Width / f.Width;
+        } else {
+            EXPECT_EQ(bmp->Width, f.Width) << f.Path;
+        }
+    }
+    // The setup screen shows position 23 of the continue list for a
+    // withdrawn button, and plays positions 0..22 of both lists.
+    EXPECT_GE(frames[Asset::Pokracuj] + frames[Asset::Pokr1], 24);
+    EXPECT_GE(frames[Asset::Tiskni] + frames[Asset::Tisk1], 23);
+}
+
+TEST(AssetTree, TopicButtonsFitBetweenTheirNeighbours) {
+    // Tops of the topic buttons on the menu, per era; a button sizes itself
+    // to its picture and must not reach the next one.
+    const std::map<int, std::vector<int>> tops = {
+        {1, {133, 280}},           {2, {133, 234, 326}},
+        {3, {133, 212, 280, 348}}, {4, {133, 212, 280, 348}},
+        {5, {133, 212, 280, 348}}, {6, {133, 182, 221, 260, 299, 338, 377}},
+    };
+    for (const auto& [era, eraTops] : tops) {
+        ASSERT_EQ(eraTops.size(), EraTopicCount[era]);
+        for (size_t k = 0; k < eraTops.size(); ++k) {
+            const Bmp normal = MustLoad(TopicPicture(era, int(k) + 1, false));
+            const Bmp hover = MustLoad(TopicPicture(era, int(k) + 1, true));
+            EXPECT_EQ(normal.Height, hover.Height) << TopicPicture(era, int(k) + 1, true);
+            const int limit = k + 1 < eraTops.size() ? eraTops[k + 1] : 462;
+            EXPECT_LE(eraTops[k] + normal.Height, limit)
+                << TopicPicture(era, int(k) + 1, false) << " reaches the next button";
+            EXPECT_GE(normal.Height, 30) << "too low for a line of text";
+        }
+    }
+}
+
+struct Rect {
+    int x, y, w, h;
+    bool Overlaps(const Rect& o) const {
+        return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+    }
+};
+
+TEST(AssetTree, KindSamplesStayClearOfTheSetupControls) {
+    // The sample of kinds 1 and 4 stands at (240, 82), that of 2 and 3 at
+    // (14, 153), each at its own size.
+    const Rect controls[] = {
+        {0, 0, 640, 81},      // header and back button
+        {311, 248, 305, 145}, // kind tiles
+        {107, 259, 146, 185}, // counts and their arrow
+        {399, 419, 193, 20},  // name
+        {24, 457, 96, 23},    // print
+        {526, 457, 94, 23},   // continue
+    };
+    for (int kind = 1; kind <= 4; ++kind) {
+        const Bmp sample = MustLoad(KindSample(kind));
+        const bool wide = kind == 1 || kind == 4;
+        const Rect place{wide ? 240 : 14, wide ? 82 : 153, sample.Width, sample.Height};
+        EXPECT_LE(place.x + place.w, 640) << KindSample(kind);
+        EXPECT_LE(place.y + place.h, 480) << KindSample(kind);
+        for (const Rect& c : controls)
+            EXPECT_FALSE(place.Overlaps(c))
+                << KindSample(kind) << " covers the control at " << c.x << "," << c.y;
+    }
+}
+
+// A picture shown over a background must join it without a seam: its
+// corners have the colour of the background beneath them.
+struct Placement {
+    std::vector<std::string> pictures;
+    std::vector<std::string> backgrounds;
+    int x, y;
+};
+
+std::vector<std::string> Strings(std::initializer_list<const char*> list) {
+    return {list.begin(), list.end()};
+}
+
+TEST(AssetTree, PicturesJoinTheBackgroundsTheyStandOn) {
+    const auto gameScreens =
+        Strings({Asset::BgTest, Asset::BgSpoj, Asset::BgSpoj5, Asset::BgRozh, Asset::BgObra,
+                 "BMP\\sum_5.bmp", "BMP\\sum_10.bmp", "BMP\\sum_15.bmp", "BMP\\sum_20.bmp"});
+    auto withTable = gameScreens;
+    withTable.push_back(Asset::TableBackground);
+    auto continueScreens = gameScreens;
+    continueScreens.erase(continueScreens.begin()); // the test screen has no continue button
+    continueScreens.push_back(Asset::BgObrb);
+    for (const auto& setup : SetupBackgrounds())
+        continueScreens.push_back(setup);
+
+    std::vector<Placement> placements = {
+        {Strings({Asset::Check0, Asset::Check1}), gameScreens, 273, 5},
+        {Strings({Asset::New0, Asset::New1}), gameScreens, 364, 5},
+        {Strings({Asset::Tab0, Asset::Tab1}), gameScreens, 455, 5},
+        {Strings({Asset::Back0, Asset::Back1}), withTable, 546, 5},
+        {TitlePictures(), withTable, 6, 6},
+        {Strings({Asset::MenuKonec, Asset::MenuKonecHover}), {Asset::MenuBackground}, 546, 5},
+        {Strings({Asset::SetupZpet, Asset::SetupZpetHover}), SetupBackgrounds(), 546, 5},
+        {Strings({Asset::Pokracuj, Asset::Pokr1}), continueScreens, 526, 457},
+        {Strings({Asset::Tiskni, Asset::Tisk1}), SetupBackgrounds(), 24, 457},
+        {Strings({Asset::TestOk, Asset::TestKo, Asset::TestSel}), {Asset::BgTest}, 563, 223},
+        {Strings({Asset::TestOk, Asset::TestKo, Asset::TestSel}), {Asset::BgTest}, 563, 367},
+        {Strings({Asset::TestSel}), {Asset::BgObra}, 577, 105},
+        {Strings({Asset::TestSel}), {Asset::BgObra}, 577, 429},
+        {Strings({Asset::TestOk, Asset::TestKo, Asset::TestSel}), {Asset::BgObrb}, 182, 429},
+        {Strings({Asset::TestOk, Asset::TestKo, Asset::TestSel}), {Asset::BgObrb}, 604, 429},
+        {Strings({Asset::CheckOk, Asset::CheckKo}), {Asset::BgSpoj, Asset::BgSpoj5}, 601, 120},
+        {Strings({Asset::CheckOk, Asset::CheckKo}), {Asset::BgSpoj}, 601, 408},
+        {Strings({Asset::CheckOk, Asset::CheckKo}), {Asset::BgRozh, Asset::BgObra}, 605, 101},
+        {Strings({Asset::CheckOk, Asset::CheckKo}), {Asset::BgRozh, Asset::BgObra}, 605, 425},
+        {Strings({Asset::CheckOk, Asset::CheckKo}), {"BMP\\sum_10.bmp"}, 569, 425},
+        {Strings({Asset::CheckOk, Asset::CheckKo}), {"BMP\\sum_20.bmp"}, 278, 425},
+        {Strings({Asset::CheckOk, Asset::CheckKo}), {"BMP\\sum_20.bmp"}, 605, 101},
+        {Strings({Asset::RozhYes, Asset::RozhNo}), {Asset::BgRozh}, 547, 101},
+        {Strings({Asset::RozhYes, Asset::RozhNo}), {Asset::BgRozh}, 547, 425},
+        {Strings({Asset::TileTest0, Asset::TileTest1}), SetupBackgrounds(), 311, 248},
+        {Strings({Asset::TileSpoj0, Asset::TileSpoj1}), SetupBackgrounds(), 464, 248},
+        {Strings({Asset::TileRozh0, Asset::TileRozh1}), SetupBackgrounds(), 464, 321},
+        {Strings({Asset::TileObra0, Asset::TileObra1}), SetupBackgrounds(), 311, 321},
+        {{CountButton(5, false), CountButton(5, true)}, SetupBackgrounds(), 139, 259},
+        {{CountButton(10, false), CountButton(10, true)}, SetupBackgrounds(), 210, 299},
+        {{CountButton(15, false), CountButton(15, true)}, SetupBackgrounds(), 209, 376},
+        {{CountButton(20, false), CountButton(20, true)}, SetupBackgrounds(), 134, 415},
+        {{CountArrow(5), CountArrow(10), CountArrow(15), CountArrow(20)},
+         SetupBackgrounds(),
+         107,
+         299},
+        {{KindSample(1), KindSample(4)}, SetupBackgrounds(), 240, 82},
+        {{KindSample(2), KindSample(3)}, SetupBackgrounds(), 14, 153},
+    };
+    const int eraTops[] = {102, 163, 224, 285, 346, 407};
+    for (int era = 1; era <= kEraCount; ++era) {
+        placements.push_back({{EraPicture(era, false), EraPicture(era, true)},
+                              {Asset::MenuBackground},
+                              8,
+                              eraTops[era - 1]});
+        for (int topic = 1; topic <= EraTopicCount[era]; ++topic)
+            placements.push_back({{TopicPicture(era, topic, false), TopicPicture(era, topic, true)},
+                                  {Asset::MenuBackground},
+                                  333,
+                                  133});
+    }
+
+    std::map<std::string, Bmp> cache;
+    auto get = [&cache](const std::string& path) -> const Bmp& {
+        auto it = cache.find(path);
+        if (it == cache.end()) it = cache.emplace(path, MustLoad(path)).first;
+        return it->second;
+    };
+    for (const Placement& p : placements) {
+        for (const std::string& picturePath : p.pictures) {
+            const Bmp& pic = get(picturePath);
+            if (!pic.Width) continue;
+            // A strip is checked frame by frame at the same place.
+            const AssetFile* entry = FindAssetFile(picturePath);
+            const int frameW = entry && entry->Width ? entry->Width : pic.Width;
+            for (const std::string& bgPath : p.backgrounds) {
+                const Bmp& bg = get(bgPath);
+                if (!bg.Width) continue;
+                for (int f = 0; f < pic.Width / frameW; ++f) {
+                    for (int cy : {0, 1, pic.Height - 2, pic.Height - 1}) {
+                        for (int cx : {0, 1, frameW - 2, frameW - 1}) {
+                            const Rgb8 a = pic.At(f * frameW + cx, cy);
+                            const Rgb8 b = bg.At(p.x + cx, p.y + cy);
+                            EXPECT_TRUE(Near(a, b, 6))
+                                << picturePath << " (frame " << f << ") on " << bgPath
+                                << ": seam at " << p.x + cx << "," << p.y + cy;
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The panel that covers rows 6..10 of a five-row set takes its colour
+    // from the background left of it and shows bg_blue stretched.
+    const Bmp& blue = get(Asset::BgBlue);
+    for (const char* bgPath : {Asset::BgRozh, Asset::BgObra}) {
+        const Rgb8 under = get(bgPath).At(6, 280);
+        for (int y = 0; y < blue.Height; y += 7)
+            for (int x = 0; x < blue.Width; x += 7)
+                ASSERT_EQ(blue.At(x, y), under) << "bg_blue differs from " << bgPath;
+    }
+}
+
+// Black labels need light rows under them, white labels dark ones.
+struct Guide {
+    std::string background;
+    Rect label;
+    bool blackText;
+};
+
+std::vector<Guide> LabelGuides() {
+    std::vector<Guide> g;
+    g.push_back({Asset::BgTest, {29, 122, 583, 60}, true});
+    for (int i = 0; i < 3; ++i)
+        g.push_back({Asset::BgTest, {64, 224 + 72 * i, 500, 20}, true});
+    for (int count : {5, 10})
+        for (int p = 1; p <= count; ++p)
+            g.push_back({SummaryBackground(count), {85, 106 + 36 * (p - 1), 470, 20}, true});
+    for (int count : {15, 20})
+        for (int p = 1; p <= count; ++p) {
+            const int row = (p + 1) / 2;
+            const bool left = p % 2 == 1;
+            g.push_back({SummaryBackground(count),
+                         {left ? 19 : 346, 106 + 36 * (row - 1), left ? 248 : 250, 20},
+                         true});
+        }
+    for (int i = 1; i <= 10; ++i) {
+        g.push_back({Asset::BgSpoj, {50, 126 + 32 * (i - 1), 180, 20}, false});
+        if (i <= 5) g.push_back({Asset::BgSpoj5, {50, 126 + 32 * (i - 1), 180, 20}, false});
+        g.push_back({Asset::BgRozh, {19, 106 + 36 * (i - 1), 517, 20}, true});
+        g.push_back({Asset::BgObra, {18, 106 + 36 * (i - 1), 557, 20}, true});
+        const int top = 165 + 30 * (i - 1);
+        for (Rect r : {Rect{32, top, 30, 20}, Rect{110, top, 250, 20}, Rect{390, top, 40, 20},
+                       Rect{478, top, 40, 20}, Rect{558, top, 40, 20}})
+            g.push_back({Asset::TableBackground, r, true});
+    }
+    g.push_back({Asset::BgObrb, {11, 6, 619, 49}, true});
+    for (int x : {22, 232, 443})
+        g.push_back({Asset::BgObrb, {x, 430, 161, 20}, true});
+    return g;
+}
+
+TEST(AssetTree, LabelsStandOnRowsTheyCanBeReadOn) {
+    std::map<std::string, Bmp> cache;
+    for (const Guide& guide : LabelGuides()) {
+        auto it = cache.find(guide.background);
+        if (it == cache.end())
+            it = cache.emplace(guide.background, MustLoad(guide.background)).first;
+        const Bmp& bg = it->second;
+        if (!bg.Width) continue;
+        int bad = 0;
+        for (int y = guide.label.y; y < guide.label.y + guide.label.h; ++y)
+            for (int x = guide.label.x; x < guide.label.x + guide.label.w; ++x) {
+                const double l = Luminance(bg.At(x, y));
+                bad += guide.blackText ? l < 0.75 : l > 0.35;
+            }
+        EXPECT_EQ(bad, 0) << guide.background << ": " << bad << " pixels under the label at "
+                          << guide.label.x << "," << guide.label.y << " are too "
+                          << (guide.blackText ? "dark" : "light");
+    }
+}
+
+TEST(AssetTree, HintBubblePiecesShareOneTransparentColour) {
+    const Bmp left = MustLoad(Asset::Hint1), middle = MustLoad(Asset::Hint2),
+              right = MustLoad(Asset::Hint3);
+    ASSERT_TRUE(left.Width && middle.Width && right.Width);
+    // The window keys out the lower-left pixel of the left end and pixel
+    // (1, 1) of the other two.
+    const Rgb8 key = left.At(0, left.Height - 1);
+    EXPECT_EQ(middle.At(1, 1), key);
+    EXPECT_EQ(right.At(1, 1), key);
+    for (const Bmp* piece : {&left, &middle, &right}) {
+        for (int y = 0; y < piece->Height; ++y)
+            for (int x = 0; x < piece->Width; ++x) {
+                const Rgb8 c = piece->At(x, y);
+                const int distance =
+                    std::abs(c.r - key.r) + std::abs(c.g - key.g) + std::abs(c.b - key.b);
+                EXPECT_TRUE(c == key || distance > 200) << "a blend of the key colour at " << x
+                                                        << "," << y << " would show as a fringe";
+            }
+    }
+    // The label's line (y 11..26) lies on the bubble, not on the key.
+    for (int y = 11; y <= 26; ++y)
+        for (int x = 0; x < middle.Width; ++x)
+            EXPECT_NE(middle.At(x, y), key) << x << "," << y;
+}
+
+struct Cursor {
+    int HotX = -1, HotY = -1;
+    std::vector<uint32_t> Argb;    // 32 × 32, top-down
+    std::vector<bool> Transparent; // from the AND mask
+};
+
+std::optional<Cursor> LoadCursor(const std::string& assetPath, std::string* why) {
+    const auto path = Resolve(assetPath, why);
+    if (!path) return std::nullopt;
+    const std::string b = ReadAll(*path);
+    if (b.size() < 22 || U16(b, 0) != 0 || U16(b, 2) != 2 || U16(b, 4) < 1) {
+        *why = "no cursor directory";
+        return std::nullopt;
+    }
+    const uint32_t offset = U32(b, 18);
+    if (uint8_t(b[6]) != 32 || uint8_t(b[7]) != 32 || b.size() < offset + 40 ||
+        U32(b, offset) != 40 || U32(b, offset + 4) != 32 || U32(b, offset + 8) != 64 ||
+        U16(b, offset + 14) != 32 || b.size() < offset + 40 + 32 * 32 * 4 + 32 * 4) {
+        *why = "not a 32 × 32 cursor with a 32-bit image and a mask";
+        return std::nullopt;
+    }
+    Cursor c;
+    c.HotX = int(U16(b, 10));
+    c.HotY = int(U16(b, 12));
+    c.Argb.resize(32 * 32);
+    c.Transparent.resize(32 * 32);
+    const size_t pixels = offset + 40, mask = pixels + 32 * 32 * 4;
+    for (int row = 0; row < 32; ++row) {
+        const int y = 31 - row;
+        for (int x = 0; x < 32; ++x) {
+            c.Argb[y * 32 + x] = U32(b, pixels + (row * 32 + x) * 4);
+            c.Transparent[y * 32 + x] = (uint8_t(b[mask + row * 4 + x / 8]) >> (7 - x % 8)) & 1;
+        }
+    }
+    return c;
+}
+
+TEST(AssetTree, CursorsPointWithTheirHotspots) {
+    for (const char* path : {Asset::CursorArrow, Asset::CursorHand, Asset::CursorHelp}) {
+        std::string why;
+        const auto cursor = LoadCursor(path, &why);
+        ASSERT_TRUE(cursor) << path << ": " << why;
+        int top = 32, left = 32;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const bool transparent = cursor->Transparent[y * 32 + x];
+                // The mask and the alpha agree, whichever a reader uses.
+                EXPECT_EQ(transparent, (cursor->Argb[y * 32 + x] >> 24) == 0)
+                    << path << " at " << x << "," << y;
+                if (!transparent) {
+                    top = std::min(top, y);
+                    if (y <= cursor->HotY + 1) left = std::min(left, x);
+                }
+            }
+        // The hotspot is where the drawing points: on its top edge, and for
+        // the arrows on its upper left tip.
+        ASSERT_LT(cursor->HotX, 32);
+        ASSERT_LT(cursor->HotY, 32);
+        EXPECT_LE(std::abs(cursor->HotY - top), 1) << path;
+        bool drawnNearHotspot = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int x = cursor->HotX + dx, y = cursor->HotY + dy;
+                if (x >= 0 && y >= 0 && x < 32 && y < 32 && !cursor->Transparent[y * 32 + x])
+                    drawnNearHotspot = true;
+            }
+        EXPECT_TRUE(drawnNearHotspot) << path;
+        if (std::string(path) != Asset::CursorHand) {
+            EXPECT_LE(std::abs(cursor->HotX - left), 1) << path;
+        }
+    }
+}
+
+TEST(AssetTree, SoundsAreShortGentleAndUnclipped) {
+    struct Expect {
+        const char* path;
+        double minMs, maxMs;
+    };
+    for (const Expect& e :
+         {Expect{Asset::ClickSound, 25, 70}, Expect{Asset::EnterSound, 40, 100}}) {
+        std::string why;
+        const auto path = Resolve(e.path, &why);
+        ASSERT_TRUE(path) << e.path << ": " << why;
+        const std::string b = ReadAll(*path);
+        ASSERT_GE(b.size(), 44u);
+        ASSERT_EQ(b.substr(0, 4), "RIFF");
+        ASSERT_EQ(b.substr(8, 8), "WAVEfmt ");
+        EXPECT_EQ(U16(b, 20), 1u) << "PCM";
+        EXPECT_EQ(U16(b, 22), 1u) << "mono";
+        const uint32_t rate = U32(b, 24);
+        EXPECT_TRUE(rate == 22050 || rate == 44100) << rate;
+        EXPECT_EQ(U16(b, 34), 16u);
+        ASSERT_EQ(b.substr(36, 4), "data");
+        const uint32_t bytes = U32(b, 40);
+        ASSERT_EQ(b.size(), 44 + bytes);
+        const size_t n = bytes / 2;
+        ASSERT_GT(n, 0u);
+        const double ms = 1000.0 * n / rate;
+        EXPECT_GE(ms, e.minMs) << e.path;
+        EXPECT_LE(ms, e.maxMs) << e.path;
+        auto sample = [&b](size_t i) { return int16_t(U16(b, 44 + 2 * i)); };
+        int peak = 0;
+        for (size_t i = 0; i < n; ++i)
+            peak = std::max(peak, std::abs(int(sample(i))));
+        EXPECT_LT(peak, 30000) << e.path << " clips";
+        EXPECT_GT(peak, 3000) << e.path << " is too quiet to hear";
+        // Gentle ends: no jump from or to silence.
+        EXPECT_LT(std::abs(int(sample(0))), 600) << e.path;
+        EXPECT_LT(std::abs(int(sample(n - 1))), 600) << e.path;
+    }
+}
+
+} // namespace

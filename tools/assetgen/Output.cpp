@@ -1,0 +1,84 @@
+#include "Output.h"
+
+#include "AssetFiles.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+} // namespace
+
+AssetWriter::AssetWriter(fs::path root) : root_(std::move(root)) {}
+
+fs::path AssetWriter::DiskPath(const std::string& assetPath) {
+    fs::path out;
+    size_t start = 0;
+    bool first = true;
+    while (start <= assetPath.size()) {
+        size_t end = assetPath.find('\\', start);
+        if (end == std::string::npos) end = assetPath.size();
+        std::string part = assetPath.substr(start, end - start);
+        if (first && Lower(part) == "bmp") part = "BMP";
+        out /= part;
+        first = false;
+        start = end + 1;
+    }
+    return out;
+}
+
+void AssetWriter::RemoveOldFiles() const {
+    if (!fs::exists(root_)) return;
+    for (auto it = fs::recursive_directory_iterator(root_);
+         it != fs::recursive_directory_iterator(); ++it) {
+        if (it->is_directory() && Lower(it->path().filename().string()) == "foto") {
+            it.disable_recursion_pending();
+            continue;
+        }
+        if (it->is_regular_file()) fs::remove(it->path());
+    }
+}
+
+void AssetWriter::Raw(const std::string& assetPath, const std::string& bytes) {
+    const fs::path path = root_ / DiskPath(assetPath);
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+    if (!written_.insert(Lower(assetPath)).second)
+        throw std::runtime_error("written twice: " + assetPath);
+}
+
+void AssetWriter::Bitmap(const std::string& assetPath, const Canvas& canvas) {
+    Raw(assetPath, EncodeBmp(canvas));
+}
+
+bool AssetWriter::MatchesTable() const {
+    bool ok = true;
+    std::set<std::string> listed;
+    for (const AssetFile& f : AssetFiles()) {
+        listed.insert(Lower(f.Path));
+        if (!written_.count(Lower(f.Path))) {
+            std::cerr << "assetgen: not drawn: " << f.Path << "\n";
+            ok = false;
+        }
+    }
+    for (const std::string& path : written_) {
+        if (!listed.count(path)) {
+            std::cerr << "assetgen: drawn but not in the table: " << path << "\n";
+            ok = false;
+        }
+    }
+    return ok;
+}

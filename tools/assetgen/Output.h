@@ -1,0 +1,32 @@
+#pragma once
+// Writes the asset tree: each file under the path the program uses for it,
+// with "\" turned into "/" and the top folder "bmp" written once, as "BMP",
+// since the program looks files up without regard to case.
+#include "Canvas.h"
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+class AssetWriter {
+  public:
+    explicit AssetWriter(std::filesystem::path root);
+
+    // Removes the files of an earlier run, so a renamed picture leaves no
+    // stale copy behind. Photographs are not ours and stay.
+    void RemoveOldFiles() const;
+
+    void Bitmap(const std::string& assetPath, const Canvas& canvas);
+    void Raw(const std::string& assetPath, const std::string& bytes);
+
+    // Compares what was written with the table of asset files; prints every
+    // difference and returns false when there is one.
+    bool MatchesTable() const;
+    size_t Count() const { return written_.size(); }
+
+    static std::filesystem::path DiskPath(const std::string& assetPath);
+
+  private:
+    std::filesystem::path root_;
+    std::set<std::string> written_; // lower-cased asset paths
+};

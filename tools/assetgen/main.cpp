@@ -1,0 +1,45 @@
+// orvalda-assetgen DIR: draws the program's whole asset tree into DIR.
+#include "Families.h"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+
+#include <exception>
+#include <iostream>
+
+namespace {
+
+// Drops the font caches that pango, cairo and fontconfig keep for the life of
+// the process, so that a leak checker in sanitised builds sees only our own.
+void ReleaseFontCaches() {
+    pango_cairo_font_map_set_default(nullptr);
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: orvalda-assetgen OUTPUT-DIRECTORY\n";
+        return 2;
+    }
+    try {
+        AssetWriter out(argv[1]);
+        out.RemoveOldFiles();
+        DrawGameScreens(out);
+        DrawMenu(out);
+        DrawTitles(out);
+        DrawSetup(out);
+        DrawPages(out);
+        DrawCursors(out);
+        DrawSounds(out);
+        if (!out.MatchesTable()) return 1;
+        std::cout << "assetgen: " << out.Count() << " files in " << argv[1] << "\n";
+    } catch (const std::exception& e) {
+        std::cerr << "assetgen: " << e.what() << "\n";
+        return 1;
+    }
+    ReleaseFontCaches();
+    return 0;
+}
