@@ -1,0 +1,362 @@
+#include "Controls.h"
+
+#include "Forms.h"
+
+#include <algorithm>
+#include <cmath>
+
+// ---- TControl -------------------------------------------------------------
+
+TControl::TControl() = default;
+
+TControl::~TControl() {
+    // Children go first, while this control is still whole.
+    while (!children_.empty())
+        children_.pop_back();
+    components_.clear();
+    if (Application) Application->ControlDestroyed(this);
+}
+
+int TControl::Width() const {
+    const_cast<TControl*>(this)->SyncSize();
+    return width_;
+}
+
+int TControl::Height() const {
+    const_cast<TControl*>(this)->SyncSize();
+    return height_;
+}
+
+void TControl::SetBounds(int l, int t, int w, int h) {
+    if (l == left_ && t == top_ && w == width_ && h == height_) return;
+    bool resized = std::max(w, 0) != width_ || std::max(h, 0) != height_;
+    left_ = l;
+    top_ = t;
+    width_ = std::max(w, 0);
+    height_ = std::max(h, 0);
+    if (resized) Realign();
+    Invalidate();
+}
+
+void TControl::Realign() {
+    // Left and right edges first, then the client area takes what is left.
+    int left = 0, right = width_;
+    for (auto& c : children_) {
+        if (c->Align == TAlign::alLeft) {
+            c->SetBounds(left, 0, c->width_, height_);
+            left += c->width_;
+        } else if (c->Align == TAlign::alRight) {
+            c->SetBounds(right - c->width_, 0, c->width_, height_);
+            right -= c->width_;
+        }
+    }
+    for (auto& c : children_)
+        if (c->Align == TAlign::alClient) c->SetBounds(left, 0, std::max(right - left, 0), height_);
+}
+
+void TControl::SetVisible(bool v) {
+    if (visible_ == v) return;
+    visible_ = v;
+    Invalidate();
+}
+
+void TControl::SetEnabled(bool v) {
+    if (enabled_ == v) return;
+    enabled_ = v;
+    Invalidate();
+}
+
+TForm* TControl::Form() {
+    for (TControl* c = this; c; c = c->parent_)
+        if (auto* f = dynamic_cast<TForm*>(c)) return f;
+    return nullptr;
+}
+
+void TControl::BringToFront() {
+    if (auto* form = dynamic_cast<TForm*>(this); form && !parent_) {
+        if (Application) Application->BringFormToFront(form);
+        return;
+    }
+    if (!parent_) return;
+    auto& list = parent_->children_;
+    auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
+    if (it != list.end()) std::rotate(it, it + 1, list.end());
+    Invalidate();
+}
+
+void TControl::SendToBack() {
+    if (!parent_) return;
+    auto& list = parent_->children_;
+    auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
+    if (it != list.end()) std::rotate(list.begin(), it, it + 1);
+    Invalidate();
+}
+
+void TControl::Invalidate() {
+    if (Application) Application->Invalidate();
+}
+
+void TControl::Repaint() {
+    if (Application) Application->Repaint();
+}
+
+TPoint TControl::ClientToScreen(TPoint p) const {
+    for (const TControl* c = this; c; c = c->parent_) {
+        p.X += c->left_;
+        p.Y += c->top_;
+    }
+    return p;
+}
+
+TPoint TControl::ScreenToClient(TPoint p) const {
+    TPoint origin = ClientToScreen({0, 0});
+    return {p.X - origin.X, p.Y - origin.Y};
+}
+
+bool TControl::Showing() const {
+    for (const TControl* c = this; c; c = c->parent_)
+        if (!c->visible_) return false;
+    return true;
+}
+
+void TControl::SetPolygonRegion(const std::vector<TPoint>& pts) {
+    int w = width_ + 1, h = height_ + 1;
+    region_.assign(size_t(w) * h, 0);
+    regionW_ = w;
+    size_t n = pts.size();
+    // Even-odd rule at the pixel centres.
+    for (int y = 0; y < h; ++y) {
+        double cy = y + 0.5;
+        for (int x = 0; x < w; ++x) {
+            double cx = x + 0.5;
+            bool inside = false;
+            for (size_t i = 0, j = n - 1; i < n; j = i++) {
+                const TPoint& a = pts[i];
+                const TPoint& b = pts[j];
+                if ((a.Y > cy) != (b.Y > cy) &&
+                    cx < double(b.X - a.X) * (cy - a.Y) / double(b.Y - a.Y) + a.X)
+                    inside = !inside;
+            }
+            region_[size_t(y) * w + x] = inside;
+        }
+    }
+    Invalidate();
+}
+
+void TControl::SetRoundRectRegion(int x1, int y1, int x2, int y2, int ew, int eh) {
+    int w = std::max(width_, x2) + 1, h = std::max(height_, y2) + 1;
+    region_.assign(size_t(w) * h, 0);
+    regionW_ = w;
+    double rx = ew / 2.0, ry = eh / 2.0;
+    for (int y = y1; y < y2; ++y) {
+        for (int x = x1; x < x2; ++x) {
+            double cx = x + 0.5, cy = y + 0.5;
+            // Distance into the corner ellipse, if the pixel lies in a corner.
+            double ex = cx < x1 + rx ? x1 + rx : (cx > x2 - rx ? x2 - rx : cx);
+            double ey = cy < y1 + ry ? y1 + ry : (cy > y2 - ry ? y2 - ry : cy);
+            double dx = rx > 0 ? (cx - ex) / rx : 0, dy = ry > 0 ? (cy - ey) / ry : 0;
+            if (x >= 0 && y >= 0 && dx * dx + dy * dy <= 1.0) region_[size_t(y) * w + x] = 1;
+        }
+    }
+    Invalidate();
+}
+
+bool TControl::InRegion(int x, int y) const {
+    if (region_.empty()) return true;
+    if (x < 0 || y < 0 || x >= regionW_) return false;
+    size_t i = size_t(y) * regionW_ + x;
+    return i < region_.size() && region_[i];
+}
+
+void TControl::Paint(TCanvas&) {}
+
+void TControl::Click() {
+    if (OnClick) OnClick(this);
+}
+
+void TControl::MouseDown(TMouseButton b, TShiftState s, int x, int y) {
+    if (OnMouseDown) OnMouseDown(this, b, s, x, y);
+}
+
+void TControl::MouseMove(TShiftState s, int x, int y) {
+    if (OnMouseMove) OnMouseMove(this, s, x, y);
+}
+
+void TControl::MouseUp(TMouseButton b, TShiftState s, int x, int y) {
+    if (OnMouseUp) OnMouseUp(this, b, s, x, y);
+}
+
+void TControl::KeyDown(Word&, TShiftState) {}
+void TControl::KeyPress(char&) {}
+
+void TControl::InsertControl(std::unique_ptr<TControl> child) {
+    child->parent_ = this;
+    children_.push_back(std::move(child));
+    Invalidate();
+}
+
+std::unique_ptr<TControl> TControl::RemoveControl(TControl* child) {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [child](auto& p) { return p.get() == child; });
+    if (it == children_.end()) return nullptr;
+    std::unique_ptr<TControl> out = std::move(*it);
+    children_.erase(it);
+    out->parent_ = nullptr;
+    Invalidate();
+    return out;
+}
+
+void TControl::InsertComponent(std::unique_ptr<TObject> component) {
+    components_.push_back(std::move(component));
+}
+
+// ---- TForm ----------------------------------------------------------------
+
+TForm::TForm() {
+    TControl::SetVisible(false);
+    SetBounds(0, 0, TScreen::kDesktopWidth, TScreen::kDesktopHeight);
+}
+
+TForm::~TForm() {
+    if (Application) Application->FormDestroyed(this);
+}
+
+void TForm::CenterOnDesktop() {
+    SetBounds((TScreen::kDesktopWidth - Width()) / 2, (TScreen::kDesktopHeight - Height()) / 2,
+              Width(), Height());
+}
+
+void TForm::Maximize() {
+    SetBounds(0, 0, TScreen::kDesktopWidth, TScreen::kDesktopHeight);
+}
+
+void TForm::SetVisible(bool v) {
+    if (Visible() == v) return;
+    TControl::SetVisible(v);
+    if (!Application) return;
+    if (v) {
+        Application->FormShown(this);
+        if (OnShow) OnShow(this);
+    } else {
+        Application->FormHidden(this);
+        if (OnHide) OnHide(this);
+    }
+}
+
+void TForm::Show() {
+    SetVisible(true);
+    if (Application) {
+        Application->BringFormToFront(this);
+        Application->Activate(this);
+    }
+}
+
+void TForm::Hide() {
+    SetVisible(false);
+}
+
+void TForm::Close() {
+    bool canClose = true;
+    if (OnCloseQuery) OnCloseQuery(this, canClose);
+    if (!canClose) return;
+    TCloseAction action = TCloseAction::caHide;
+    if (OnClose) OnClose(this, action);
+    if (action == TCloseAction::caNone) return;
+    Hide();
+    if (Application && Application->MainForm() == this) Application->Terminate();
+}
+
+void TForm::SetFocus() {
+    if (Application) Application->Activate(this);
+}
+
+void TForm::SetActiveControl(TControl* c) {
+    if (activeControl_ == c) return;
+    TControl* old = activeControl_;
+    activeControl_ = c;
+    if (old) old->FocusChanged(false);
+    if (c) c->FocusChanged(true);
+    if (Application) Application->SetFocusedControl(this, c);
+}
+
+void TForm::ForgetControl(TControl* c) {
+    if (activeControl_ == c) activeControl_ = nullptr;
+}
+
+TCanvas* TForm::Canvas() {
+    if (!canvas_) {
+        canvas_ = std::make_unique<TCanvas>();
+        canvas_->Font = Font;
+    }
+    if (painting_) return canvas_.get();
+    SDL_Surface* desk = Application ? Application->Desktop() : nullptr;
+    TRect clip = BoundsRect();
+    clip = {std::max(clip.Left, 0), std::max(clip.Top, 0),
+            std::min(clip.Right, TScreen::kDesktopWidth),
+            std::min(clip.Bottom, TScreen::kDesktopHeight)};
+    canvas_->Target(desk, Left(), Top(), clip);
+    return canvas_.get();
+}
+
+void TForm::Paint(TCanvas& canvas) {
+    if (EraseBackground) {
+        canvas.Brush = {Color, TBrushStyle::bsSolid};
+        canvas.FillRect({0, 0, Width(), Height()});
+    }
+    if (OnPaint) {
+        if (!canvas_) {
+            canvas_ = std::make_unique<TCanvas>();
+            canvas_->Font = Font;
+        }
+        canvas_->Target(canvas.Surface(), canvas.Origin().X, canvas.Origin().Y, canvas.Clip());
+        painting_ = true;
+        try {
+            OnPaint(this);
+        } catch (...) {
+            painting_ = false;
+            throw;
+        }
+        painting_ = false;
+    }
+}
+
+void TForm::KeyDown(Word& key, TShiftState shift) {
+    if (OnKeyDown) OnKeyDown(this, key, shift);
+}
+
+void TForm::KeyPress(char& key) {
+    if (OnKeyPress) OnKeyPress(this, key);
+}
+
+// ---- TTimer ---------------------------------------------------------------
+
+TTimer::TTimer() {
+    started_ = GetTickCount();
+    if (Application) Application->RegisterTimer(this);
+}
+
+TTimer::~TTimer() {
+    if (Application) Application->UnregisterTimer(this);
+}
+
+void TTimer::SetEnabled(bool v) {
+    if (v && !enabled_) started_ = GetTickCount();
+    enabled_ = v;
+}
+
+void TTimer::SetInterval(unsigned ms) {
+    interval_ = ms;
+    started_ = GetTickCount();
+}
+
+void TTimer::Poll(std::uint32_t now) {
+    if (!enabled_ || interval_ == 0 || now - started_ < interval_) return;
+    started_ = now;
+    if (OnTimer) Application->Dispatch(this, [this] { OnTimer(this); });
+}
+
+std::uint32_t TTimer::DueIn(std::uint32_t now) const {
+    if (!enabled_ || interval_ == 0) return UINT32_MAX;
+    std::uint32_t gone = now - started_;
+    return gone >= interval_ ? 0 : interval_ - gone;
+}

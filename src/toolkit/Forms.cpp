@@ -1,0 +1,738 @@
+#include "Forms.h"
+#include "AppState.h"
+
+#include "Cp1250.h"
+#include "Errors.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+TApplication appInstance;
+TScreen screenInstance;
+
+tk::TickSource& Clock() {
+    static tk::TickSource clock;
+    return clock;
+}
+
+std::uint32_t RealNow() {
+    return std::uint32_t(SDL_GetTicks64());
+}
+
+void RealSleep(std::uint32_t ms) {
+    // Wakes early when input arrives, so waiting never delays a click.
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        SDL_WaitEventTimeout(nullptr, int(ms));
+    else
+        SDL_Delay(ms);
+}
+
+TShiftState ShiftFromMod(unsigned mod) {
+    TShiftState s = 0;
+    if (mod & KMOD_SHIFT) s |= ssShift;
+    if (mod & KMOD_CTRL) s |= ssCtrl;
+    if (mod & KMOD_ALT) s |= ssAlt;
+    return s;
+}
+
+TShiftState ButtonsFromMask(Uint32 mask) {
+    TShiftState s = 0;
+    if (mask & SDL_BUTTON_LMASK) s |= ssLeft;
+    if (mask & SDL_BUTTON_RMASK) s |= ssRight;
+    if (mask & SDL_BUTTON_MMASK) s |= ssMiddle;
+    return s;
+}
+
+TMouseButton ButtonFromSdl(int b) {
+    return b == SDL_BUTTON_RIGHT    ? TMouseButton::mbRight
+           : b == SDL_BUTTON_MIDDLE ? TMouseButton::mbMiddle
+                                    : TMouseButton::mbLeft;
+}
+
+// Key codes of SDL and the virtual keys the screens know.
+struct KeyMap {
+    SDL_Keycode sdl;
+    Word vk;
+};
+constexpr KeyMap kKeys[] = {
+    {SDLK_BACKSPACE, VK_BACK},  {SDLK_TAB, VK_TAB},       {SDLK_RETURN, VK_RETURN},
+    {SDLK_KP_ENTER, VK_RETURN}, {SDLK_ESCAPE, VK_ESCAPE}, {SDLK_SPACE, VK_SPACE},
+    {SDLK_END, VK_END},         {SDLK_HOME, VK_HOME},     {SDLK_LEFT, VK_LEFT},
+    {SDLK_UP, VK_UP},           {SDLK_RIGHT, VK_RIGHT},   {SDLK_DOWN, VK_DOWN},
+    {SDLK_DELETE, VK_DELETE},   {SDLK_F1, VK_F1},
+};
+
+Word VirtualKey(SDL_Keycode sym) {
+    for (const auto& k : kKeys)
+        if (k.sdl == sym) return k.vk;
+    if (sym >= 'a' && sym <= 'z') return Word(sym - 'a' + 'A');
+    if (sym >= '0' && sym <= '9') return Word(sym);
+    return 0;
+}
+
+// The character a key gives when no text input is running (no edit box has
+// the focus): enough for "any key that produces a character".
+char KeyChar(SDL_Keycode sym, unsigned mod, bool textInput) {
+    switch (sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return '\r';
+    case SDLK_ESCAPE:
+        return 27;
+    case SDLK_BACKSPACE:
+        return 8;
+    case SDLK_TAB:
+        return 9;
+    default:
+        break;
+    }
+    if (textInput || sym < 32 || sym > 126 || (mod & (KMOD_CTRL | KMOD_ALT))) return 0;
+    char c = char(sym);
+    if ((mod & KMOD_SHIFT) && c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return c;
+}
+
+bool IsText(const TControl* c) {
+    return c && c->CanFocus();
+}
+
+} // namespace
+
+TApplication* Application = &appInstance;
+TScreen* Screen = &screenInstance;
+
+namespace tk {
+
+void SetTickSource(TickSource source) {
+    Clock() = std::move(source);
+}
+void ResetTickSource() {
+    Clock() = {};
+}
+bool RealClock() {
+    return !Clock().now;
+}
+
+bool StartVideo() {
+    auto& s = Application->S();
+    if (s.window) return true;
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    s.window = SDL_CreateWindow(Application->Title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, TScreen::kDesktopWidth,
+                                TScreen::kDesktopHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+    if (!s.window) return false;
+    if (!s.desktop) s.desktop = NewSurface(TScreen::kDesktopWidth, TScreen::kDesktopHeight);
+    SDL_StopTextInput();
+    s.textInput = false;
+    return true;
+}
+
+void ShowWindow() {
+    auto& s = Application->S();
+    if (!StartVideo() || s.windowShown) return;
+    SDL_SetWindowTitle(s.window, Application->Title.c_str());
+    SDL_ShowWindow(s.window);
+    s.windowShown = true;
+    Application->Invalidate();
+}
+
+void Shutdown() {
+    auto& s = Application->S();
+    Screen->ForgetCursors();
+    ShutdownFonts();
+    if (s.desktop) SDL_FreeSurface(s.desktop);
+    s.desktop = nullptr;
+    if (s.window) SDL_DestroyWindow(s.window);
+    s.window = nullptr;
+    s.windowShown = false;
+}
+
+} // namespace tk
+
+std::uint32_t GetTickCount() {
+    return Clock().now ? Clock().now() : RealNow();
+}
+
+void Delay(std::uint32_t ms) {
+    if (ms == 0) return;
+    std::uint32_t end = GetTickCount() + ms;
+    // Compared as a signed distance, so the wait also ends across the wrap of
+    // the 32-bit tick count.
+    while (std::int32_t(end - GetTickCount()) > 0) {
+        Application->ProcessMessages();
+        if (std::int32_t(end - GetTickCount()) <= 0) break;
+        if (Clock().sleep)
+            Clock().sleep(1);
+        else
+            RealSleep(1);
+    }
+}
+
+TPoint GetCursorPos() {
+    return Application->S().mouse;
+}
+
+// ---- TApplication ---------------------------------------------------------
+
+TApplication::TApplication() : s_(std::make_unique<State>()) {}
+
+TApplication::~TApplication() {
+    // Owned forms go before the state they report to.
+    while (!owned_.empty())
+        owned_.pop_back();
+    Application = nullptr;
+}
+
+void TApplication::AdoptForm(std::unique_ptr<TForm> form, bool mayBeMain) {
+    TForm* raw = form.get();
+    owned_.push_back(std::move(form));
+    if (mayBeMain && !mainForm_) mainForm_ = raw;
+    Dispatch(raw, [raw] {
+        if (raw->OnCreate) raw->OnCreate(raw);
+    });
+}
+
+void TApplication::FreeForm(TForm* form) {
+    auto it =
+        std::find_if(owned_.begin(), owned_.end(), [form](auto& p) { return p.get() == form; });
+    if (it == owned_.end()) return;
+    std::unique_ptr<TForm> dying = std::move(*it);
+    owned_.erase(it);
+    dying.reset();
+}
+
+void TApplication::Run() {
+    if (!terminated_ && mainForm_) mainForm_->Show();
+    while (!terminated_)
+        HandleMessage();
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+}
+
+void TApplication::HandleException(TObject* sender, std::exception_ptr e) {
+    try {
+        std::rethrow_exception(e);
+    } catch (const EAbort&) {
+    } catch (const std::exception& ex) {
+        if (OnException) {
+            try {
+                OnException(sender, ex);
+            } catch (...) {
+            }
+        } else {
+            MessageBox(ex.what(), Title, MB_OK | MB_ICONERROR);
+        }
+    } catch (...) {
+        if (OnException) {
+            try {
+                OnException(sender, Exception("Unknown error"));
+            } catch (...) {
+            }
+        }
+    }
+}
+
+void TApplication::ProcessMessages() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            HandleEvent(&e);
+    }
+    PollTimers();
+    PollHint();
+    if (dirty_) Present();
+}
+
+void TApplication::HandleMessage() {
+    if (tk::RealClock() && SDL_WasInit(SDL_INIT_VIDEO)) {
+        std::uint32_t wait = 10;
+        std::uint32_t now = GetTickCount();
+        for (TTimer* t : timers_)
+            wait = std::min(wait, t->DueIn(now));
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, int(wait))) HandleEvent(&e);
+    } else if (Clock().sleep) {
+        Clock().sleep(1);
+    }
+    ProcessMessages();
+}
+
+void TApplication::HandleEvent(const void* raw) {
+    const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
+    switch (e.type) {
+    case SDL_QUIT:
+        // A signal or the session ending: the loop ends and shut-down runs.
+        ++s_->quitRequests;
+        Terminate();
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (OnActivate) Dispatch(this, [this] { OnActivate(this); });
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            CancelHint();
+            if (OnDeactivate) Dispatch(this, [this] { OnDeactivate(this); });
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            if (mainForm_ && !modalDepth_)
+                Dispatch(mainForm_, [this] { mainForm_->Close(); });
+            else if (!mainForm_)
+                Terminate();
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            UpdateHover(nullptr);
+            break;
+        default:
+            Invalidate();
+            break;
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        MouseMotionEvent(e.motion.x, e.motion.y);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        // The second press of a double click starts no click, as it never did.
+        bool doubleClick =
+            e.type == SDL_MOUSEBUTTONDOWN && e.button.clicks >= 2 && e.button.clicks % 2 == 0;
+        MouseButtonEvent(e.button.x, e.button.y, e.button.button | (doubleClick ? 0x100 : 0),
+                         e.type == SDL_MOUSEBUTTONDOWN);
+        break;
+    }
+    case SDL_KEYDOWN:
+        KeyEvent(e.key.keysym.sym, e.key.keysym.mod);
+        break;
+    case SDL_TEXTINPUT:
+        TextEvent(e.text.text);
+        break;
+    default:
+        break;
+    }
+}
+
+TControl* TApplication::ControlAt(int x, int y, TForm** formOut) {
+    if (formOut) *formOut = nullptr;
+    for (auto it = zorder_.rbegin(); it != zorder_.rend(); ++it) {
+        TForm* f = *it;
+        if (!f->Visible() || !f->BoundsRect().Contains(x, y)) continue;
+        if (modalDepth_ && f->Layer() < 2) return nullptr;
+        if (formOut) *formOut = f;
+        if (!f->Enabled()) return nullptr;
+        TControl* c = f;
+        int lx = x - f->Left(), ly = y - f->Top();
+        for (bool descended = true; descended;) {
+            descended = false;
+            const auto& kids = c->Controls();
+            for (int pass = 0; pass < 2 && !descended; ++pass) {
+                bool windowed = pass == 0;
+                for (auto k = kids.rbegin(); k != kids.rend(); ++k) {
+                    TControl* child = k->get();
+                    if (child->IsWindowed() != windowed || !child->Visible() || !child->Enabled())
+                        continue;
+                    int cx = lx - child->Left(), cy = ly - child->Top();
+                    if (cx < 0 || cy < 0 || cx >= child->Width() || cy >= child->Height()) continue;
+                    if (!child->InRegion(cx, cy)) continue;
+                    c = child;
+                    lx = cx;
+                    ly = cy;
+                    descended = true;
+                    break;
+                }
+            }
+        }
+        return c;
+    }
+    return nullptr;
+}
+
+void TApplication::MouseMotionEvent(int wx, int wy) {
+    TPoint p = Screen->WindowToDesktop(wx, wy);
+    s_->mouse = p;
+    TControl* target = ControlAt(p.X, p.Y);
+    UpdateHover(target);
+    TControl* to = capture_ ? capture_ : target;
+    if (!to) return;
+    TPoint local = to->ScreenToClient(p);
+    TShiftState shift =
+        ShiftFromMod(SDL_GetModState()) | ButtonsFromMask(SDL_GetMouseState(nullptr, nullptr));
+    if (capture_)
+        shift |= captureButton_ == TMouseButton::mbLeft    ? ssLeft
+                 : captureButton_ == TMouseButton::mbRight ? ssRight
+                                                           : ssMiddle;
+    Dispatch(to, [&] { to->MouseMove(shift, local.X, local.Y); });
+}
+
+void TApplication::MouseButtonEvent(int wx, int wy, int sdlButton, bool down) {
+    bool doubleClick = sdlButton & 0x100;
+    TMouseButton button = ButtonFromSdl(sdlButton & 0xFF);
+    TShiftState shift = ShiftFromMod(SDL_GetModState());
+    TPoint p = Screen->WindowToDesktop(wx, wy);
+    s_->mouse = p;
+    TForm* form = nullptr;
+    TControl* target = ControlAt(p.X, p.Y, &form);
+    if (down) {
+        CancelHint();
+        hintArmed_ = false;
+        UpdateHover(target);
+        if (!target) return;
+        if (form && form != active_ && form->Layer() < 2) Activate(form);
+        if (IsText(target) && form) form->SetActiveControl(target);
+        capture_ = target;
+        captureButton_ = button;
+        clickPending_ = button == TMouseButton::mbLeft && !doubleClick;
+        TPoint local = target->ScreenToClient(p);
+        Dispatch(target, [&] { target->MouseDown(button, shift, local.X, local.Y); });
+        return;
+    }
+    TControl* to = capture_ ? capture_ : target;
+    bool click = capture_ && clickPending_ && button == TMouseButton::mbLeft;
+    capture_ = nullptr;
+    clickPending_ = false;
+    if (to) {
+        TPoint local = to->ScreenToClient(p);
+        s_->watch = to;
+        // The click comes before the release event, as the screens expect.
+        if (click && local.X >= 0 && local.Y >= 0 && local.X < to->Width() &&
+            local.Y < to->Height())
+            Dispatch(to, [&] { to->Click(); });
+        if (s_->watch) Dispatch(to, [&] { to->MouseUp(button, shift, local.X, local.Y); });
+        s_->watch = nullptr;
+    }
+    UpdateHover(ControlAt(p.X, p.Y));
+}
+
+void TApplication::UpdateHover(TControl* target) {
+    if (target == hovered_) return;
+    TControl* old = hovered_;
+    hovered_ = target;
+    // While the mouse is held only the capturing control hears of entering
+    // and leaving.
+    if (old && (!capture_ || old == capture_)) Dispatch(old, [old] { old->MouseLeave(); });
+    if (target && hovered_ == target && (!capture_ || target == capture_))
+        Dispatch(target, [target] { target->MouseEnter(); });
+    CancelHint();
+    hintArmed_ = true;
+    hoverSince_ = GetTickCount();
+    UpdateCursor();
+}
+
+void TApplication::RefreshCursor() {
+    s_->shownCursor = crDefault - 1000;
+    UpdateCursor();
+}
+
+void TApplication::UpdateCursor() {
+    TCursor c = Screen->Cursor();
+    if (c == crDefault) {
+        c = crArrow;
+        for (TControl* x = hovered_; x; x = x->Parent())
+            if (x->Cursor != crDefault) {
+                c = x->Cursor;
+                break;
+            }
+    }
+    if (c == s_->shownCursor || !SDL_WasInit(SDL_INIT_VIDEO)) return;
+    s_->shownCursor = c;
+    if (c == crNone) {
+        SDL_ShowCursor(SDL_DISABLE);
+        return;
+    }
+    Screen->ApplyCursor(c);
+    SDL_ShowCursor(SDL_ENABLE);
+}
+
+void TApplication::KeyEvent(int sym, unsigned mod) {
+    TForm* form = ActiveForm();
+    if (!form || !form->Enabled()) return;
+    TShiftState shift = ShiftFromMod(mod);
+    Word key = VirtualKey(sym);
+    if (key) {
+        if (form->KeyPreview) Dispatch(form, [&] { form->KeyDown(key, shift); });
+        TControl* focus = form->ActiveControl();
+        if (key && focus && focus->Showing() && focus->Enabled())
+            Dispatch(focus, [&] { focus->KeyDown(key, shift); });
+    }
+    char ch = KeyChar(sym, mod, s_->textInput);
+    if (!ch) return;
+    form = ActiveForm();
+    if (!form || !form->Enabled()) return;
+    if (form->KeyPreview) Dispatch(form, [&] { form->KeyPress(ch); });
+    TControl* focus = form->ActiveControl();
+    if (ch && focus && focus->Showing() && focus->Enabled())
+        Dispatch(focus, [&] { focus->KeyPress(ch); });
+    else if (ch && !form->KeyPreview)
+        Dispatch(form, [&] { form->KeyPress(ch); });
+}
+
+void TApplication::TextEvent(const char* utf8) {
+    std::string_view text(utf8);
+    size_t pos = 0;
+    while (pos < text.size()) {
+        auto cp = DecodeUtf8(text, pos);
+        if (!cp) continue;
+        auto byte = Cp1250FromCodepoint(*cp);
+        // A character the code page cannot hold is refused.
+        if (!byte || *byte < 32) continue;
+        char ch = char(*byte);
+        TForm* form = ActiveForm();
+        if (!form || !form->Enabled()) return;
+        if (form->KeyPreview) Dispatch(form, [&] { form->KeyPress(ch); });
+        TControl* focus = form->ActiveControl();
+        if (ch && focus && focus->Showing() && focus->Enabled())
+            Dispatch(focus, [&] { focus->KeyPress(ch); });
+    }
+}
+
+void TApplication::PollTimers() {
+    std::uint32_t now = GetTickCount();
+    std::vector<TTimer*> due = timers_;
+    for (TTimer* t : due)
+        if (std::find(timers_.begin(), timers_.end(), t) != timers_.end()) t->Poll(now);
+}
+
+void TApplication::CancelHint() {
+    if (hintShown_) Invalidate();
+    hintShown_ = false;
+}
+
+void TApplication::PollHint() {
+    std::uint32_t now = GetTickCount();
+    bool wanted =
+        hovered_ && ShowHint && hovered_->ShowHint && !hovered_->Hint.empty() && !capture_;
+    if (hintShown_ && (!wanted || now - hintSince_ >= HintHidePause)) {
+        CancelHint();
+        hintArmed_ = false;
+    } else if (!hintShown_ && hintArmed_ && wanted && now - hoverSince_ >= HintPause) {
+        hintShown_ = true;
+        hintSince_ = now;
+        hintText_ = hovered_->Hint;
+        hintAt_ = {s_->mouse.X, s_->mouse.Y + 20};
+        Invalidate();
+    }
+}
+
+TForm* TApplication::ActiveForm() const {
+    if (active_ && active_->Visible()) return active_;
+    for (auto it = zorder_.rbegin(); it != zorder_.rend(); ++it)
+        if ((*it)->Enabled()) return *it;
+    return nullptr;
+}
+
+void TApplication::Activate(TForm* f) {
+    active_ = f;
+    SetFocusedControl(f, f ? f->ActiveControl() : nullptr);
+}
+
+void TApplication::SetFocusedControl(TForm* form, TControl*) {
+    // Text input runs only while an edit box of the active form has the focus,
+    // so that other keys reach the screens as plain keys.
+    TForm* active = ActiveForm();
+    bool want = active && active == form && IsText(active->ActiveControl());
+    if (!want && active && active != form) want = IsText(active->ActiveControl());
+    if (want == s_->textInput || !SDL_WasInit(SDL_INIT_VIDEO)) {
+        s_->textInput = want && SDL_WasInit(SDL_INIT_VIDEO);
+        return;
+    }
+    s_->textInput = want;
+    if (want)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+void TApplication::FormShown(TForm* f) {
+    zorder_.erase(std::remove(zorder_.begin(), zorder_.end(), f), zorder_.end());
+    zorder_.push_back(f);
+    BringFormToFront(f);
+    tk::ShowWindow();
+    Invalidate();
+}
+
+void TApplication::FormHidden(TForm* f) {
+    zorder_.erase(std::remove(zorder_.begin(), zorder_.end(), f), zorder_.end());
+    auto inside = [f](TControl* c) {
+        for (; c; c = c->Parent())
+            if (c == f) return true;
+        return false;
+    };
+    if (inside(capture_)) capture_ = nullptr;
+    if (inside(hovered_)) {
+        hovered_ = nullptr;
+        CancelHint();
+    }
+    if (active_ == f) {
+        active_ = nullptr;
+        Activate(ActiveForm());
+    }
+    Invalidate();
+}
+
+void TApplication::BringFormToFront(TForm* f) {
+    auto it = std::find(zorder_.begin(), zorder_.end(), f);
+    if (it == zorder_.end()) return;
+    std::rotate(it, it + 1, zorder_.end());
+    std::stable_sort(zorder_.begin(), zorder_.end(),
+                     [](TForm* a, TForm* b) { return a->Layer() < b->Layer(); });
+    Invalidate();
+}
+
+void TApplication::FormDestroyed(TForm* f) {
+    FormHidden(f);
+    if (mainForm_ == f) mainForm_ = nullptr;
+    if (active_ == f) active_ = nullptr;
+}
+
+void TApplication::ControlDestroyed(TControl* c) {
+    if (hovered_ == c) hovered_ = nullptr;
+    if (capture_ == c) capture_ = nullptr;
+    if (s_->watch == c) s_->watch = nullptr;
+    for (TForm* f : zorder_)
+        f->ForgetControl(c);
+    for (auto& f : owned_)
+        if (f) f->ForgetControl(c);
+}
+
+void TApplication::RegisterTimer(TTimer* t) {
+    timers_.push_back(t);
+}
+void TApplication::UnregisterTimer(TTimer* t) {
+    timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
+}
+
+// ---- Composition ----------------------------------------------------------
+
+namespace {
+
+void PaintTree(TControl* c, SDL_Surface* surface, int x, int y, const TRect& clip);
+
+void PaintContent(TControl* c, SDL_Surface* surface, int x, int y, const TRect& clip) {
+    TCanvas canvas;
+    canvas.Target(surface, x, y, clip);
+    Application->Guard(c, [&] { c->Paint(canvas); });
+    for (int pass = 0; pass < 2; ++pass) {
+        bool windowed = pass == 1;
+        for (const auto& child : c->Controls())
+            if (child->IsWindowed() == windowed)
+                PaintTree(child.get(), surface, x + child->Left(), y + child->Top(), clip);
+    }
+}
+
+void PaintTree(TControl* c, SDL_Surface* surface, int x, int y, const TRect& clip) {
+    if (!c->Visible()) return;
+    int w = c->Width(), h = c->Height();
+    TRect r{std::max(x, clip.Left), std::max(y, clip.Top), std::min(x + w, clip.Right),
+            std::min(y + h, clip.Bottom)};
+    if (r.Left >= r.Right || r.Top >= r.Bottom) return;
+    if (!c->HasRegion()) {
+        PaintContent(c, surface, x, y, r);
+        return;
+    }
+    // A shaped control paints into a copy of what lies beneath, and only its
+    // shape is copied back.
+    SDL_Surface* tmp = tk::NewSurface(w, h);
+    SDL_Rect src{x, y, w, h};
+    SDL_BlitSurface(surface, &src, tmp, nullptr);
+    PaintContent(c, tmp, 0, 0, {r.Left - x, r.Top - y, r.Right - x, r.Bottom - y});
+    std::vector<std::uint8_t> mask(size_t(w) * h);
+    for (int yy = 0; yy < h; ++yy)
+        for (int xx = 0; xx < w; ++xx)
+            mask[size_t(yy) * w + xx] = c->InRegion(xx, yy);
+    SDL_Rect saved;
+    SDL_GetClipRect(surface, &saved);
+    SDL_Rect cr{r.Left, r.Top, r.Width(), r.Height()};
+    SDL_SetClipRect(surface, &cr);
+    tk::BlitMasked(tmp, surface, x, y, mask.data());
+    SDL_SetClipRect(surface, &saved);
+    SDL_FreeSurface(tmp);
+}
+
+std::vector<std::string> HintLines(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            lines.emplace_back();
+        } else {
+            lines.back() += text[i];
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+void TApplication::Compose() {
+    auto& s = *s_;
+    if (!s.desktop) s.desktop = tk::NewSurface(TScreen::kDesktopWidth, TScreen::kDesktopHeight);
+    dirty_ = false;
+    SDL_SetClipRect(s.desktop, nullptr);
+    SDL_FillRect(s.desktop, nullptr, 0xFF000000);
+    TRect all{0, 0, TScreen::kDesktopWidth, TScreen::kDesktopHeight};
+    std::vector<TForm*> forms = zorder_;
+    for (TForm* f : forms)
+        PaintTree(f, s.desktop, f->Left(), f->Top(), all);
+    if (hintShown_) {
+        // The standard tooltip: pale yellow, black frame and text.
+        TCanvas c;
+        c.Target(s.desktop);
+        c.Font = TFont{};
+        auto lines = HintLines(hintText_);
+        int lh = c.TextHeight("W"), w = 0;
+        for (auto& l : lines)
+            w = std::max(w, c.TextWidth(l));
+        TRect r = Bounds(hintAt_.X, hintAt_.Y, w + 8, lh * int(lines.size()) + 4);
+        if (r.Right > all.Right) r = Bounds(all.Right - r.Width(), r.Top, r.Width(), r.Height());
+        if (r.Bottom > all.Bottom)
+            r = Bounds(r.Left, hintAt_.Y - 24 - r.Height(), r.Width(), r.Height());
+        c.Brush = {clInfoBk, TBrushStyle::bsSolid};
+        c.FillRect(r);
+        c.FrameRect(r, clBlack);
+        c.Brush.Style = TBrushStyle::bsClear;
+        for (size_t i = 0; i < lines.size(); ++i)
+            c.TextOut(r.Left + 4, r.Top + 2 + int(i) * lh, lines[i]);
+    }
+    SDL_SetClipRect(s.desktop, nullptr);
+}
+
+SDL_Surface* TApplication::Desktop() {
+    if (dirty_ || !s_->desktop) Compose();
+    return s_->desktop;
+}
+
+void TApplication::Repaint() {
+    Compose();
+    Present();
+}
+
+void TApplication::Present() {
+    auto& s = *s_;
+    if (dirty_) Compose();
+    if (!s.window || !s.windowShown) return;
+    SDL_Surface* ws = SDL_GetWindowSurface(s.window);
+    if (!ws) return;
+    if (ws->w == TScreen::kDesktopWidth && ws->h == TScreen::kDesktopHeight) {
+        SDL_BlitSurface(s.desktop, nullptr, ws, nullptr);
+    } else {
+        SDL_FillRect(ws, nullptr, SDL_MapRGB(ws->format, 0, 0, 0));
+        TPoint tl = Screen->DesktopToWindow(0, 0);
+        TPoint br = Screen->DesktopToWindow(TScreen::kDesktopWidth, TScreen::kDesktopHeight);
+        SDL_Rect d{tl.X, tl.Y, br.X - tl.X, br.Y - tl.Y};
+        bool whole = d.w % TScreen::kDesktopWidth == 0 &&
+                     d.w / TScreen::kDesktopWidth == d.h / TScreen::kDesktopHeight;
+        // Sharp when the factor is whole; smooth otherwise, where nearest
+        // pixels would make uneven strokes.
+        if (whole || ws->format->format != s.desktop->format->format ||
+            SDL_SoftStretchLinear(s.desktop, nullptr, ws, &d) != 0)
+            SDL_BlitScaled(s.desktop, nullptr, ws, &d);
+    }
+    SDL_UpdateWindowSurface(s.window);
+}

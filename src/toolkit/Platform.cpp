@@ -1,0 +1,105 @@
+#include "Platform.h"
+
+#include "Graphics.h"
+#include "Os.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+struct Sound {
+    bool tried = false;
+    bool ready = false;
+    Mix_Chunk* chunk = nullptr;
+};
+
+Sound& TheSound() {
+    static Sound sound;
+    return sound;
+}
+
+bool OpenAudio(Sound& s) {
+    if (s.tried) return s.ready;
+    s.tried = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(1);
+    s.ready = true;
+    return true;
+}
+
+} // namespace
+
+void StopSound() {
+    Sound& s = TheSound();
+    if (!s.ready) return;
+    Mix_HaltChannel(0);
+    if (s.chunk) Mix_FreeChunk(s.chunk);
+    s.chunk = nullptr;
+}
+
+void PlaySoundFile(const std::string& path) {
+    auto& log = tk::SoundLog();
+    log.push_back(path);
+    if (log.size() > 64) log.erase(log.begin());
+    if (path.empty()) return;
+    Sound& s = TheSound();
+    if (!OpenAudio(s)) return;
+    StopSound();
+    s.chunk = Mix_LoadWAV(tk::ResolvePath(path).c_str());
+    if (s.chunk) Mix_PlayChannel(0, s.chunk, 0);
+}
+
+HMODULE LoadLibrary(const std::string& path) {
+    return dlopen(tk::ResolvePath(path).c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
+void* GetProcAddress(HMODULE module, const char* name) {
+    return module ? dlsym(module, name) : nullptr;
+}
+
+void FreeLibrary(HMODULE module) {
+    if (module) dlclose(module);
+}
+
+namespace tk {
+
+std::vector<std::string>& SoundLog() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+void ShutdownSound() {
+    Sound& s = TheSound();
+    StopSound();
+    if (s.ready) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    s = Sound{};
+}
+
+bool AcquireSingleInstance(const std::string& name) {
+    std::string dir = os::Env("XDG_RUNTIME_DIR");
+    std::string file = dir.empty() ? "/tmp/" + name + "-" + std::to_string(getuid()) + ".lock"
+                                   : dir + "/" + name + ".lock";
+    int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Without a lock file the program runs rather than refusing to start.
+    if (fd < 0) return true;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return false;
+    }
+    return true; // the descriptor stays open until the process ends
+}
+
+} // namespace tk

@@ -1,0 +1,43 @@
+#pragma once
+// Drives the real forms in-process for the screen tests: SDL's dummy video and
+// audio drivers, input injected as SDL events at desktop coordinates, a clock
+// that moves only when the test says so, and the pixels of the composed
+// desktop.
+#include "Forms.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tk::test {
+
+// Call once before anything else of the toolkit.
+void Start();
+void Stop();
+
+std::uint32_t Ticks();
+// Moves the clock millisecond by millisecond, handling messages on the way,
+// so timers fire as they would.
+void Advance(std::uint32_t ms);
+void Idle(); // handles what is pending
+
+void Move(int x, int y);
+void Press(int x, int y, TMouseButton button = TMouseButton::mbLeft);
+void Release(int x, int y, TMouseButton button = TMouseButton::mbLeft);
+// Queues a release without handling it, for input that arrives during a wait.
+void QueueRelease(int x, int y, TMouseButton button = TMouseButton::mbLeft);
+void Click(int x, int y, TMouseButton button = TMouseButton::mbLeft);
+void Key(Word vk, TShiftState shift = 0);
+// Typed text (UTF-8): as text input while an edit box has the focus, as
+// plain keys otherwise.
+void Type(const std::string& utf8);
+// Asks the loop to end, as a signal would.
+void Quit();
+
+TColor Pixel(int x, int y);
+bool SaveDesktopPng(const std::string& path);
+
+// Message boxes that appear are answered with this key (Esc by default).
+void AnswerMessageBoxesWith(Word vk);
+
+} // namespace tk::test
