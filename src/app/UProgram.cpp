@@ -7,6 +7,11 @@
 #include "UHint.h"
 #include "ULChSet.h"
 #include "UPodklad.h"
+#include "USelect.h"
+#include "USetup.h"
+#include "UTabulka.h"
+#include "UTest.h"
+#include "UTestSum.h"
 #include "UScreenCursors.h"
 
 #include <cstdio>
@@ -16,17 +21,22 @@
 namespace {
 
 // Every screen of the program, created once at start-up in this order. The
-// first one marked main is the main window: closing it ends the loop. Screens
-// still to be written join this table in their place:
-// TwndSelect (main), TwndSetup, TwndHint, TwndTabulka, TwndTest, TwndTestSum,
-// TwndTestSum2, TwndSpoj, TwndSpravne, TwndObrazky, TwndFoto.
+// menu comes first and is the main window: closing it ends the loop. The
+// matching, true-or-false and picture screens and the photo dialog join the
+// end of this table as they are written.
 struct ScreenEntry {
     const char* name;
     void (*create)();
 };
 
 const ScreenEntry kScreens[] = {
+    {"TwndSelect", [] { Application->CreateForm(wndSelect); }},
+    {"TwndSetup", [] { wndSetup = Application->NewForm<TwndSetup>(); }},
     {"TwndHint", [] { wndHint = Application->NewForm<TwndHint>(); }},
+    {"TwndTabulka", [] { wndTabulka = Application->NewForm<TwndTabulka>(); }},
+    {"TwndTest", [] { wndTest = Application->NewForm<TwndTest>(); }},
+    {"TwndTestSum", [] { wndTestSum = Application->NewForm<TwndTestSum>(); }},
+    {"TwndTestSum2", [] { wndTestSum2 = Application->NewForm<TwndTestSum2>(); }},
 };
 
 void ShowInstallMessage() {
@@ -125,13 +135,14 @@ int RunProgram(int argc, char** argv) {
     LoadDataFiles();
     CreateScreens();
 
+    // The menu lies ready under the title, and the title keeps the keyboard:
+    // a key closes it.
+    if (TForm* menu = Application->MainForm()) menu->Show();
+    wndHelp->Show();
     wndHelp->SetEnabled(true);
     wndHelp->SetFocus();
     Screen->SetCursor(crDefault);
 
-    // Until the menu exists there is no main window: the program then ends
-    // when the title closes.
-    if (!Application->MainForm()) wndHelp->OnHide = [](TObject*) { Application->Terminate(); };
     Application->Run();
 
     ShutDown(changer);

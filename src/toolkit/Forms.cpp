@@ -208,7 +208,8 @@ void TApplication::FreeForm(TForm* form) {
 }
 
 void TApplication::Run() {
-    if (!terminated_ && mainForm_) mainForm_->Show();
+    // A main form shown already keeps its place under the forms shown after it.
+    if (!terminated_ && mainForm_ && !mainForm_->Visible()) mainForm_->Show();
     while (!terminated_)
         HandleMessage();
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Start and end of the installed program: the title, a key that closes it, a
-# second copy, a missing title picture, and SIGTERM.
+# Start and end of the installed program: the title, a key that closes it,
+# the menu's end button and its question, a second copy, a missing title picture, and SIGTERM.
 # Usage: startup.sh BUILD_DIR
 set -u
 build=$1
@@ -56,7 +56,7 @@ window_size() {
   [ -n "$w" ] && xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: //p'
 }
 
-echo "== title, second copy, a key closes the title"
+echo "== title, second copy, a key closes the title, the menu ends the program"
 setup title
 "$prog" >"$work/title.log" 2>&1 &
 pid=$!
@@ -73,9 +73,19 @@ took=$(( ($(date +%s%N) - start) / 1000000 ))
 [ $took -lt 2000 ] || fail "second copy took ${took} ms"
 [ -s "$work/second.log" ] && fail "second copy said: $(cat "$work/second.log")"
 kill -0 $pid 2>/dev/null || fail "first copy ended"
+title=$(import -window root rgb:- 2>/dev/null | md5sum)
 xdotool search --onlyvisible --pid $pid windowactivate --sync >/dev/null 2>&1
 xdotool key space
-wait_exit $pid 10 || fail "a key did not close the title"
+sleep 1
+kill -0 $pid 2>/dev/null || fail "the program ended with the title"
+[ "$(import -window root rgb:- 2>/dev/null | md5sum)" != "$title" ] || fail "a key did not close the title"
+# The menu's end button (591, 42 of the program's desktop, scaled by 1.25
+# on this display), then Enter on the question's default answer, Yes.
+xdotool mousemove 739 52 sleep 0.2 click 1
+sleep 1
+kill -0 $pid 2>/dev/null || fail "the program ended without asking"
+xdotool key Return
+wait_exit $pid 10 || fail "the end button and Yes did not end the program"
 [ "$rc" = 0 ] || fail "exit $rc after the title: $(cat "$work/title.log")"
 tab_written "$work/title" || fail "tab.dat not written"
 

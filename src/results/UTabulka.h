@@ -1,0 +1,51 @@
+#pragma once
+// The table of results: the ten best results of the current topic and kind,
+// and the way back to the screen that opened it. It owns the results store;
+// closing it puts the table back into tab.dat's lines.
+#include "ResultsStore.h"
+#include "ScreenKit.h"
+
+#include <array>
+#include <cstdint>
+
+// Where the table's back button returns to.
+enum ReturnScreenCode : int {
+    rsTest = 1,
+    rsSpoj = 2,
+    rsSpravne = 3,
+    rsObrazky = 4,
+    rsTestSummary = 5,
+    rsSetup = 100, // after a finished game
+};
+
+class TwndTabulka : public TForm, public TResultsStore {
+  public:
+    TwndTabulka();
+
+    TImage* Pozadi;
+    TImageButton* ibZpet;
+    struct LabelRow {
+        TLabel* Por;
+        TLabel* Jmeno;
+        TLabel* OK;
+        TLabel* KO;
+        TLabel* Znamka;
+    };
+    std::array<LabelRow, 10> LabelRows{};
+
+    int ReturnScreen = 0;
+
+    // Writes rows 1 to 10 into the labels; blank rows stay empty.
+    void ShowRows();
+
+    void FormCreate(TObject* Sender);
+    void ibZpetClick(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+};
+
+extern TwndTabulka* wndTabulka;
+
+// Shown at start when Znamky.dat is missing or damaged (UTF-8).
+inline constexpr const char* kGradesMessage =
+    "Súbor Znamky.dat s hranicami známok chýba alebo je poškodený. Známky sa budú dávať podľa "
+    "bežnej stupnice: 1 od 90 %, 2 od 75 %, 3 od 50 %, 4 od 30 %, inak 5.";

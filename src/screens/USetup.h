@@ -1,0 +1,74 @@
+#pragma once
+// The setup screen of a topic: the kind of exercise, the number of items and
+// the pupil's name. Continue starts the game once all three are there; print
+// offers worksheets of the topic for the test, matching and true-or-false kinds.
+#include "ScreenKit.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class TwndSetup : public TForm {
+  public:
+    TwndSetup();
+
+    TImage* Pozadi;
+    TImage* imgZahlavi;
+    TImageButton* ibZpet;
+    std::array<TExtImage*, 4> imgHra{}; // kind tiles 1..4
+    TExtImage* img5;
+    TExtImage* img10;
+    TExtImage* img15;
+    TExtImage* img20;
+    TImage* imgPriklady;
+    TExtImage* Tisk;
+    TExtImage* Pokr;
+    TImage* Nahled;
+    TEdit* edJmeno;
+
+    TImageList* imglstPriklady;
+    TImageList* imglstPocet5;
+    TImageList* imglstPocet;
+    TImageList* imglstPokr;
+    TImageList* imglstTisk;
+    TImageList* imglstHraOzn1;
+    TImageList* imglstHraOzn2;
+    std::array<std::unique_ptr<TBitmap>, 4> KindSamples;
+
+    uint8_t ChosenCount = 0;
+    bool KindChosen = false;
+    bool PokrReady = false;
+    bool TiskReady = false;
+
+    void ResetSetup();
+    void OfferPokr();
+    void OfferTisk();
+    void WithdrawTisk();
+
+    void FormCreate(TObject* Sender);
+    void imgHraClick(TObject* Sender);
+    void PrikladyClick(TObject* Sender);
+    void edJmenoChange(TObject* Sender);
+    void PokrClick(TObject* Sender);
+    void TiskClick(TObject* Sender);
+    void ibZpetClick(TObject* Sender);
+    void imgZahlaviClick(TObject* Sender);
+
+  private:
+    void ShowTile(int kind, bool chosen);
+    void ShowCounts();
+    void Appear(TExtImage* button, TImageList* frames);
+    bool NameRefused() const;
+};
+
+extern TwndSetup* wndSetup;
+
+// The worksheet print library: its file in the asset directory, and the
+// procedure each kind exports. Returns nothing; the name is a length-prefixed
+// Windows-1250 string of at most 255 characters.
+using PrintEntry = void (*)(const unsigned char* name, uint8_t era, uint8_t topic, uint8_t count);
+inline constexpr const char* kPrintLibrary = "Kresta.dll";
+
+// The name argument of a print: the box's text without surrounding blanks and
+// control characters, at most 255 characters; a single blank for an empty box.
+std::array<unsigned char, 256> PrintName(const std::string& boxText);
