@@ -49,11 +49,6 @@ bool HasOption(int argc, char** argv, const char* option) {
     return false;
 }
 
-void CreateScreens() {
-    for (const auto& screen : kScreens)
-        screen.create();
-}
-
 void ShutDown(TScrResChanger& changer) {
     if (auto failure = SaveDataFiles())
         Application->MessageBox(kSaveFailedMessage, kAppTitle, MB_OK | MB_ICONERROR);
@@ -65,6 +60,10 @@ void ShutDown(TScrResChanger& changer) {
 }
 
 } // namespace
+
+void CreateScreens() {
+    for (const auto& screen : kScreens) screen.create();
+}
 
 void TScrResChanger::SwitchMode(TObject*) {
     if (Screen->DisplayCanShow(TScreen::kDesktopWidth, TScreen::kDesktopHeight))

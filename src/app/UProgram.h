@@ -27,6 +27,10 @@ class TExceptionHandler {
 // unusable (the caller shows the installation message and ends).
 bool InitCore();
 
+// Creates every screen of the program once, in its fixed order; the menu
+// first, as the main window.
+void CreateScreens();
+
 // The whole program; returns the exit code.
 int RunProgram(int argc, char** argv);
 
