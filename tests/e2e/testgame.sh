@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# A pupil's whole road with the installed program: the title, an era and a
+# topic, a test of five questions with a name typed in Slovak, the summary
+# and its evaluation, the table of results, back to the menu and the end.
+# Then tab.dat holds the result and Vysledky.dat its record.
+# Usage: testgame.sh BUILD_DIR
+set -u
+source "$(dirname "$0")/lib.sh"
+e2e_begin 640x480 "$@"
+
+click() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; sleep "${3:-0.4}"; }
+
+setup game
+"$prog" >"$work/game.log" 2>&1 &
+pid=$!
+wait_window $pid || fail "no window"
+sleep 1
+click 320 240          # the title closes
+click 150 250          # era 3, the Middle Ages
+click 480 222          # its topic 2
+click 385 284          # the test
+click 156 273 0.8      # five questions; the print button appears
+click 490 429          # the name box
+xdotool type --delay 60 "Žiačka Ľuba"
+sleep 1
+click 572 468 1        # continue: the test starts
+for _ in 1 2 3 4 5; do click 300 234 1.5; done
+xdotool mousemove 318 40 sleep 0.2 mousedown 1 sleep 0.1 mouseup 1   # evaluate
+sleep 1
+click 572 468 1        # continue: the table of results
+click 591 42 0.6       # back to the setup screen
+click 591 42 0.6       # back to the menu
+click 591 42 0.6       # the end button asks
+xdotool key Return     # Yes
+wait_exit $pid 10 || fail "the program did not end"
+[ "$rc" = 0 ] || fail "exit $rc: $(cat "$work/game.log")"
+
+table=$("$work/inst/bin/orvalda-data" unpack "$work/game/data/tab.dat")
+echo "$table" | grep -qx '\[3-2-t\]' || fail "no table for era 3, topic 2, test in tab.dat: $table"
+row=$(echo "$table" | grep -A1 -x '\[3-2-t\]' | tail -1)
+case "$row" in
+  "Žiačka Ľuba|"*) ;;
+  *) fail "first row is not the pupil's: $row" ;;
+esac
+right=$(echo "$row" | cut -d'|' -f2); wrong=$(echo "$row" | cut -d'|' -f3)
+[ $((right + wrong)) -eq 5 ] || fail "right and wrong do not add up to five: $row"
+
+report=$(iconv -f WINDOWS-1250 -t UTF-8 "$work/game/data/Vysledky.dat")
+echo "$report" | grep -q '^Meno: Žiačka Ľuba  ' || fail "report has no name line: $report"
+echo "$report" | grep -q '^Hra: Na začiatku slovenských dejín - Test' || fail "report has no game line: $report"
+echo "$report" | grep -q "^Počet príkladov:  5        Správne:  $right" || fail "report counts differ: $report"
+[ "$(echo "$report" | grep -c '^=\{75\}')" -eq 1 ] || fail "not exactly one record: $report"
+
+[ $failures -eq 0 ] && echo "all passed"
+exit $((failures > 0))
