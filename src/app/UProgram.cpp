@@ -2,6 +2,7 @@
 
 #include "DataFiles.h"
 #include "Errors.h"
+#include "Os.h"
 #include "Settings.h"
 #include "UHelp.h"
 #include "UHint.h"
@@ -141,6 +142,8 @@ int RunProgram(int argc, char** argv) {
     wndHelp->SetEnabled(true);
     wndHelp->SetFocus();
     Screen->SetCursor(crDefault);
+    // The start-up benchmark waits for this moment: the menu is ready for input.
+    if (std::string ready = os::Env("ORVALDA_READY_FILE"); !ready.empty()) os::AppendToFile(ready, "ready\n");
 
     Application->Run();
 
