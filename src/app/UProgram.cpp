@@ -132,7 +132,17 @@ int RunProgram(int argc, char** argv) {
     wndHelp->Repaint();
     wndHelp->SetEnabled(false);
 
-    LoadDataFiles();
+    try {
+        LoadDataFiles();
+    } catch (const EFOpenError&) {
+        // A question bank or the results cannot be read: the pupil is told,
+        // and nothing is written, so the results on disk stay as they are.
+        Screen->SetCursor(crDefault);
+        wndHelp->Hide();
+        ShowInstallMessage();
+        changer.RestoreMode(nullptr);
+        return 1;
+    }
     CreateScreens();
 
     // The menu lies ready under the title, and the title keeps the keyboard:

@@ -54,6 +54,20 @@ wait_exit $pid 10 || fail "message did not end the program"
 [ "$rc" = 0 ] || fail "exit $rc after the message"
 tab_written "$work/notitle" && fail "tab.dat written though the program never started"
 
+echo "== missing question bank"
+setup nobank
+rm "$work/nobank/data/spr.dat"
+"$prog" >"$work/nobank.log" 2>&1 &
+pid=$!
+wait_window $pid || fail "no message"
+sleep 1.5
+kill -0 $pid 2>/dev/null || fail "ended without the message"
+xdotool search --onlyvisible --pid $pid windowactivate --sync >/dev/null 2>&1
+xdotool key Return
+wait_exit $pid 10 || fail "the message did not end the program"
+[ "$rc" = 1 ] || fail "exit $rc after a missing question bank"
+tab_written "$work/nobank" && fail "tab.dat written though it was never read"
+
 echo "== SIGTERM ends in order"
 setup term
 "$prog" >"$work/term.log" 2>&1 &
