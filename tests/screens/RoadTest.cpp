@@ -266,3 +266,14 @@ TEST_F(Road, MissingSectionIsToldAndNoTestStarts) {
     EXPECT_FALSE(wndTest->Visible());
     EXPECT_TRUE(wndSetup->Visible());
 }
+
+TEST(PrintName, LengthPrefixedTrimmedAndOneBlankForAnEmptyBox) {
+    struct Case {
+        std::string box;
+        std::string passed;
+    } cases[] = {{"", " "}, {"   ", ""}, {"  Eva ", "Eva"}, {std::string(300, 'x'), std::string(255, 'x')}};
+    for (const auto& c : cases) {
+        auto name = PrintName(c.box);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(name.data()) + 1, name[0]), c.passed) << c.box;
+    }
+}
