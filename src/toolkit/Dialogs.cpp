@@ -9,31 +9,37 @@
 
 namespace {
 
-constexpr int kTitleHeight = 18;
-constexpr int kButtonW = 75, kButtonH = 23, kButtonGap = 8;
-constexpr int kMargin = 12, kIconSize = 32, kMaxTextWidth = 420;
-constexpr TColor kTitleColor = RGB(0, 0, 128);
-constexpr TColor kShadow = RGB(128, 128, 128);
+// The program's own look: a title bar in the screens' blue, a cream page,
+// golden buttons, and text large enough for a pupil to read at a glance.
+constexpr int kTitleHeight = 24;
+constexpr int kButtonW = 92, kButtonH = 28, kButtonGap = 12;
+constexpr int kMargin = 14, kIconSize = 32, kMaxTextWidth = 440;
+constexpr int kTextPixels = 15, kCaptionPixels = 14, kButtonPixels = 14;
+constexpr TColor kTitleColor = RGB(33, 89, 140);
+constexpr TColor kFrameColor = RGB(16, 48, 82);
+constexpr TColor kPageColor = RGB(250, 245, 232);
+constexpr TColor kTextColor = RGB(22, 40, 62);
+constexpr TColor kButtonColor = RGB(246, 208, 98);
+constexpr TColor kButtonPressed = RGB(222, 178, 64);
+constexpr TColor kButtonEdge = RGB(150, 110, 30);
+
+TFont BoxFont(int pixels, unsigned style, TColor color) {
+    TFont f;
+    f.Name = "MS Sans Serif";
+    f.Height = -pixels;
+    f.Style = style;
+    f.Color = color;
+    return f;
+}
 
 struct ButtonDef {
     const char* caption; // Windows-1250
     int result;
 };
 
-void Bevel(TCanvas& c, const TRect& r, bool raised) {
-    c.FrameRect(r, raised ? clBlack : clWhite);
-    TRect in{r.Left, r.Top, r.Right - 1, r.Bottom - 1};
-    c.FrameRect(in, raised ? clWhite : clBlack);
-    if (raised) {
-        c.Brush = {kShadow, TBrushStyle::bsSolid};
-        c.FillRect({r.Left + 1, r.Bottom - 2, r.Right - 1, r.Bottom - 1});
-        c.FillRect({r.Right - 2, r.Top + 1, r.Right - 1, r.Bottom - 1});
-    }
-}
-
 // A filled circle with a white sign: the three icons of the message boxes.
 void DrawIcon(TCanvas& c, int x, int y, unsigned flags) {
-    TColor fill = flags & MB_ICONERROR ? RGB(220, 0, 0) : RGB(0, 64, 200);
+    TColor fill = flags & MB_ICONERROR ? RGB(200, 40, 40) : kTitleColor;
     const char* sign = flags & MB_ICONERROR ? "X" : flags & MB_ICONQUESTION ? "?" : "i";
     c.Brush = {fill, TBrushStyle::bsSolid};
     for (int yy = 0; yy < kIconSize; ++yy)
@@ -86,14 +92,12 @@ class TMsgButton : public TControl {
     bool pressed = false;
     void Paint(TCanvas& c) override {
         TRect r{0, 0, Width(), Height()};
-        c.Brush = {clBtnFace, TBrushStyle::bsSolid};
+        c.Brush = {pressed ? kButtonPressed : kButtonColor, TBrushStyle::bsSolid};
         c.FillRect(r);
-        if (Default) {
-            c.FrameRect(r, clBlack);
-            r = {1, 1, r.Right - 1, r.Bottom - 1};
-        }
-        Bevel(c, r, !pressed);
-        c.Font = TFont{};
+        c.FrameRect(r, kButtonEdge);
+        // The default button, chosen by Enter, wears a second frame.
+        if (Default) c.FrameRect({1, 1, r.Right - 1, r.Bottom - 1}, kButtonEdge);
+        c.Font = BoxFont(kButtonPixels, fsBold, kTextColor);
         c.Brush.Style = TBrushStyle::bsClear;
         int off = pressed ? 1 : 0;
         c.TextOut((Width() - c.TextWidth(Caption)) / 2 + off,
@@ -115,7 +119,8 @@ class TMessageForm : public TForm {
         : flags_(flags) {
         KeyPreview = true;
         EraseBackground = true;
-        Color = clBtnFace;
+        Color = kPageColor;
+        Font = BoxFont(kTextPixels, 0, kTextColor);
         Caption = ToCodePage(caption);
         TCanvas measure;
         measure.Font = Font;
@@ -124,6 +129,7 @@ class TMessageForm : public TForm {
         int textW = 0;
         for (auto& l : lines_)
             textW = std::max(textW, measure.TextWidth(l));
+        measure.Font = BoxFont(kCaptionPixels, fsBold, clWhite);
         textW = std::max(textW, measure.TextWidth(Caption) + 10);
         bool yesNo = (flags & 0xF) == MB_YESNO;
         std::vector<ButtonDef> buttons =
@@ -157,15 +163,13 @@ class TMessageForm : public TForm {
     void Paint(TCanvas& c) override {
         TForm::Paint(c);
         TRect r{0, 0, Width(), Height()};
-        Bevel(c, r, true);
+        c.FrameRect(r, kFrameColor);
+        c.FrameRect({1, 1, r.Right - 1, r.Bottom - 1}, kFrameColor);
         c.Brush = {kTitleColor, TBrushStyle::bsSolid};
         c.FillRect({2, 2, Width() - 2, 2 + kTitleHeight});
-        TFont f;
-        f.Style = fsBold;
-        f.Color = clWhite;
-        c.Font = f;
+        c.Font = BoxFont(kCaptionPixels, fsBold, clWhite);
         c.Brush.Style = TBrushStyle::bsClear;
-        c.TextOut(6, 2 + (kTitleHeight - c.TextHeight(Caption)) / 2, Caption);
+        c.TextOut(10, 2 + (kTitleHeight - c.TextHeight(Caption)) / 2, Caption);
         if (flags_ & (MB_ICONERROR | MB_ICONQUESTION | MB_ICONINFORMATION))
             DrawIcon(c, 2 + kMargin, 2 + kTitleHeight + kMargin, flags_);
         c.Font = Font;
