@@ -4,6 +4,7 @@
 #include "Families.h"
 
 #include "AssetFiles.h"
+#include "Output.h"
 
 #include <cmath>
 #include <cstdint>
@@ -13,14 +14,6 @@ namespace {
 
 constexpr int kSize = 32;
 
-void Put16(std::string& s, uint32_t v) {
-    s += char(v & 0xFF);
-    s += char((v >> 8) & 0xFF);
-}
-void Put32(std::string& s, uint32_t v) {
-    Put16(s, v & 0xFFFF);
-    Put16(s, v >> 16);
-}
 
 std::string EncodeCursor(const Canvas& c, int hotX, int hotY) {
     cairo_surface_flush(c.Surface());

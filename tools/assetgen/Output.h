@@ -4,6 +4,7 @@
 // since the program looks files up without regard to case.
 #include "Canvas.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -30,3 +31,13 @@ class AssetWriter {
     std::filesystem::path root_;
     std::set<std::string> written_; // lower-cased asset paths
 };
+
+// Little-endian integers of the Windows file formats (cursors, sounds).
+inline void Put16(std::string& s, uint32_t v) {
+    s += char(v & 0xFF);
+    s += char((v >> 8) & 0xFF);
+}
+inline void Put32(std::string& s, uint32_t v) {
+    Put16(s, v & 0xFFFF);
+    Put16(s, v >> 16);
+}

@@ -3,6 +3,7 @@
 #include "Families.h"
 
 #include "AssetFiles.h"
+#include "Output.h"
 
 #include <cmath>
 #include <cstdint>
@@ -13,14 +14,6 @@ namespace {
 
 constexpr int kRate = 22050;
 
-void Put16(std::string& s, uint32_t v) {
-    s += char(v & 0xFF);
-    s += char((v >> 8) & 0xFF);
-}
-void Put32(std::string& s, uint32_t v) {
-    Put16(s, v & 0xFFFF);
-    Put16(s, v >> 16);
-}
 
 std::string EncodeWav(const std::vector<double>& samples, double peak) {
     double max = 0;
