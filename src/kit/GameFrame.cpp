@@ -95,7 +95,11 @@ void TGameScreen::SwitchOff(TImageButton* button) {
 void TGameScreen::OpenTable(int returnScreen, bool gameFinished) {
     wndTabulka->ReturnScreen = returnScreen;
     wndTabulka->TakeSection();
-    if (gameFinished) wndTabulka->AddResult();
+    if (gameFinished) {
+        wndTabulka->AddResult();
+        // The result is in the table all the same; only the report misses it.
+        if (wndTabulka->ReportError) ShowMessage(kReportFailedMessage, MB_OK | MB_ICONINFORMATION);
+    }
     wndTabulka->ShowRows();
     CopyTitle(wndTabulka->Pozadi);
     wndTabulka->Show();

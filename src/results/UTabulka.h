@@ -45,6 +45,10 @@ class TwndTabulka : public TForm, public TResultsStore {
 
 extern TwndTabulka* wndTabulka;
 
+// Shown when the record of a finished game cannot be added to Vysledky.dat (UTF-8).
+inline constexpr const char* kReportFailedMessage =
+    "Záznam o hre sa nepodarilo zapísať do súboru Vysledky.dat. Výsledok je v tabuľke uložený.";
+
 // Shown at start when Znamky.dat is missing or damaged (UTF-8).
 inline constexpr const char* kGradesMessage =
     "Súbor Znamky.dat s hranicami známok chýba alebo je poškodený. Známky sa budú dávať podľa "

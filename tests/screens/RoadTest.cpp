@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <set>
 
 using namespace tk::test;
@@ -276,4 +277,27 @@ TEST(PrintName, LengthPrefixedTrimmedAndOneBlankForAnEmptyBox) {
         auto name = PrintName(c.box);
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(name.data()) + 1, name[0]), c.passed) << c.box;
     }
+}
+
+TEST_F(Road, AReportThatCannotBeWrittenIsToldAndTheResultStaysInTheTable) {
+    const std::string report = HdDir + "Vysledky.dat";
+    std::filesystem::rename(report, report + ".kept");
+    std::filesystem::create_directory(report); // cannot be opened for appending
+    ChooseTopic(4, 1);
+    Kind(1);
+    Count(5);
+    Name("Eva");
+    Continue();
+    for (int i = 0; i < 5; ++i) AnswerCurrent(true);
+    Press(318, 40);
+    Release(318, 40);
+    Continue();
+    std::filesystem::remove(report);
+    std::filesystem::rename(report + ".kept", report);
+    ASSERT_TRUE(wndTabulka->Visible());
+    EXPECT_EQ(Messages().back(), "Záznam o hre sa nepodarilo zapísať do súboru Vysledky.dat. Výsledok je v tabuľke uložený.");
+    EXPECT_EQ(wndTabulka->LabelRows[0].Jmeno->Caption(), "Eva");
+    EXPECT_EQ(wndTabulka->LabelRows[0].Znamka->Caption(), "1");
+    Click(591, 42);
+    EXPECT_TRUE(wndSetup->Visible());
 }
