@@ -91,7 +91,9 @@ TEST(BankCheck, ResultsTable) {
     EXPECT_TRUE(CheckBank(tab, BankKind::Tab, "").empty());
     tab[2] = "broken";
     tab.push_back("[9-9-t]");
+    tab.push_back("[99999999999-1-t]");
     auto faults = CheckBank(tab, BankKind::Tab, "");
     EXPECT_TRUE(Mentions(faults, "meno|správne"));
     EXPECT_TRUE(Mentions(faults, "nepatrí žiadnej téme"));
+    EXPECT_TRUE(Mentions(faults, "[99999999999-1-t] nepatrí")) << "a number too long for an int";
 }

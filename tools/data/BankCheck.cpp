@@ -8,6 +8,7 @@
 #include "Os.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <regex>
 
@@ -28,6 +29,12 @@ struct Checker {
     }
 };
 
+int ParseSmall(const std::string& digits) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return ec == std::errc() && end == digits.data() + digits.size() ? value : 0;
+}
+
 std::string TopicLabel(int era, int topic) {
     return BankHeader(era, topic) + " (" + Cp1250ToUtf8(TopicTitle(TopicNumber(era, topic))) + ")";
 }
@@ -41,7 +48,8 @@ std::map<std::string, size_t> CheckStructure(Checker& c, const std::regex& heade
         const std::string& line = c.lines[i];
         std::smatch m;
         if (std::regex_match(line, m, header)) {
-            int era = std::stoi(m[1]), topic = std::stoi(m[2]);
+            // A number too long for an int names no topic either.
+            int era = ParseSmall(m[1]), topic = ParseSmall(m[2]);
             if (TopicNumber(era, topic) == 0) c.Fault(i, "hlavička " + line + " nepatrí žiadnej téme");
             else if (first.count(line)) c.Fault(i, "sekcia " + line + " je v súbore druhýkrát; program ju nepoužije");
             else first[line] = i;
