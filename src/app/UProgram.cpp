@@ -3,17 +3,18 @@
 #include "DataFiles.h"
 #include "Errors.h"
 #include "Os.h"
+#include "ScreenRegistry.h"
 #include "Settings.h"
 #include "UHelp.h"
 #include "UHint.h"
 #include "ULChSet.h"
 #include "UPodklad.h"
+#include "UScreenCursors.h"
 #include "USelect.h"
 #include "USetup.h"
 #include "UTabulka.h"
 #include "UTest.h"
 #include "UTestSum.h"
-#include "UScreenCursors.h"
 
 #include <cstdio>
 #include <cstring>
@@ -22,9 +23,7 @@
 namespace {
 
 // Every screen of the program, created once at start-up in this order. The
-// menu comes first and is the main window: closing it ends the loop. The
-// matching, true-or-false and picture screens and the photo dialog join the
-// end of this table as they are written.
+// menu comes first and is the main window: closing it ends the loop.
 struct ScreenEntry {
     const char* name;
     void (*create)();
@@ -63,7 +62,12 @@ void ShutDown(TScrResChanger& changer) {
 } // namespace
 
 void CreateScreens() {
-    for (const auto& screen : kScreens) screen.create();
+    for (const auto& screen : kScreens)
+        screen.create();
+    ScreenRegistry.Setup = wndSetup;
+    ScreenRegistry.Table = wndTabulka;
+    ScreenRegistry.Games[gkTest] = wndTest;
+    ScreenRegistry.TestSummary = [] { return TestSummaryForm(); };
 }
 
 void TScrResChanger::SwitchMode(TObject*) {
@@ -94,7 +98,7 @@ bool InitCore() {
 }
 
 int RunProgram(int argc, char** argv) {
-    if (!tk::AcquireSingleInstance(kAppTitle)) return 0;
+    if (!os::AcquireSingleInstance(kAppTitle)) return 0;
 
     TExceptionHandler handler;
     Application->OnException = [&handler](TObject* s, const std::exception& e) {
@@ -127,7 +131,7 @@ int RunProgram(int argc, char** argv) {
     Podklad->Show();
     Podklad->Repaint();
 
-    wndHelp->ShowHelp(0);
+    wndHelp->ShowHelp(kHelpTitle);
     wndHelp->Show();
     wndHelp->Repaint();
     wndHelp->SetEnabled(false);
@@ -153,7 +157,8 @@ int RunProgram(int argc, char** argv) {
     wndHelp->SetFocus();
     Screen->SetCursor(crDefault);
     // The start-up benchmark waits for this moment: the menu is ready for input.
-    if (std::string ready = os::Env("ORVALDA_READY_FILE"); !ready.empty()) os::AppendToFile(ready, "ready\n");
+    if (std::string ready = os::Env("ORVALDA_READY_FILE"); !ready.empty())
+        os::AppendToFile(ready, "ready\n");
 
     Application->Run();
 

@@ -1,6 +1,7 @@
 #include "Selection.h"
 
 #include "Cp1250.h"
+#include "GameKinds.h"
 
 #include <array>
 
@@ -44,16 +45,14 @@ constexpr std::array<const char*, kTopicCount + 1> kTopicNamesUtf8 = {
     "Československo po roku 1945",
 };
 
-constexpr std::array<const char*, 5> kKindSuffixUtf8 = {
-    "", " - Test", " - Spájačky", " - Správnosť", " - Obrázky",
-};
+std::string ToCp1250(const char* utf8) {
+    return Utf8ToCp1250(utf8).value_or("");
+}
 
-std::string ToCp1250(const char* utf8) { return Utf8ToCp1250(utf8).value_or(""); }
-
-template <size_t N>
-std::array<std::string, N> Converted(const std::array<const char*, N>& table) {
+template <size_t N> std::array<std::string, N> Converted(const std::array<const char*, N>& table) {
     std::array<std::string, N> out;
-    for (size_t i = 0; i < N; ++i) out[i] = ToCp1250(table[i]);
+    for (size_t i = 0; i < N; ++i)
+        out[i] = ToCp1250(table[i]);
     return out;
 }
 
@@ -62,8 +61,13 @@ const std::array<std::string, kTopicCount + 1>& TopicNamesCp1250() {
     return names;
 }
 
-const std::array<std::string, 5>& KindSuffixCp1250() {
-    static const auto suffixes = Converted(kKindSuffixUtf8);
+const std::array<std::string, kKindCount + 1>& KindSuffixCp1250() {
+    static const auto suffixes = [] {
+        std::array<std::string, kKindCount + 1> out;
+        for (const GameKindInfo& kind : GameKinds())
+            out[kind.Number] = ToCp1250(kind.SuffixUtf8);
+        return out;
+    }();
     return suffixes;
 }
 
@@ -75,8 +79,8 @@ uint8_t TopicNumber(int era, int topicInEra) {
 }
 
 std::string KindLetter(int kind) {
-    static constexpr const char* kLetters[] = {"", "t", "s", "r", "o"};
-    return (kind >= 1 && kind <= 4) ? kLetters[kind] : "";
+    const GameKindInfo* info = FindKind(kind);
+    return info ? info->Letter : "";
 }
 
 std::string BankHeader(int era, int topicInEra) {
@@ -84,7 +88,8 @@ std::string BankHeader(int era, int topicInEra) {
 }
 
 std::string ResultsHeader(int era, int topicInEra, int kind) {
-    return "[" + std::to_string(era) + "-" + std::to_string(topicInEra) + "-" + KindLetter(kind) + "]";
+    return "[" + std::to_string(era) + "-" + std::to_string(topicInEra) + "-" + KindLetter(kind) +
+           "]";
 }
 
 std::string TitlePicture(int era, int topicInEra, int kind) {
@@ -101,5 +106,5 @@ std::string TopicTitle(int topicNo) {
 }
 
 std::string KindSuffixOf(int kind) {
-    return (kind >= 1 && kind <= 4) ? KindSuffixCp1250()[kind] : std::string();
+    return FindKind(kind) ? KindSuffixCp1250()[kind] : std::string();
 }

@@ -2,9 +2,7 @@
 
 #include "IniFile.h"
 #include "Os.h"
-
-#include <cctype>
-#include <filesystem>
+#include "PathLookup.h"
 
 std::string CdDir;
 std::string HdDir;
@@ -18,25 +16,6 @@ std::string WithSlash(std::string dir) {
     return dir;
 }
 
-bool SameFolded(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-std::string MatchPart(const std::string& dir, const std::string& part) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (fs::exists(dir + part, ec)) return part;
-    for (fs::directory_iterator it(dir.empty() ? "." : dir, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        if (SameFolded(name, part)) return name;
-    }
-    return part;
-}
-
 } // namespace
 
 std::vector<std::string> SettingsSearchPath() {
@@ -46,7 +25,8 @@ std::vector<std::string> SettingsSearchPath() {
     size_t start = 0;
     while (start <= list.size()) {
         size_t colon = list.find(':', start);
-        std::string dir = list.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
+        std::string dir =
+            list.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
         // Relative entries are not valid in this variable; skip them.
         if (!dir.empty() && dir.front() == '/') dirs.push_back(WithSlash(dir));
         if (colon == std::string::npos) break;
@@ -80,25 +60,9 @@ void SetSoundFiles() {
     EnterSoundFile = AssetPath("sound\\enter.wav");
 }
 
-std::string ResolveCaseInsensitive(const std::string& baseDir, const std::string& programPath) {
-    std::string path = WithSlash(baseDir);
-    size_t start = 0;
-    while (start < programPath.size()) {
-        size_t sep = programPath.find_first_of("\\/", start);
-        std::string part = programPath.substr(start, sep == std::string::npos ? std::string::npos : sep - start);
-        if (!part.empty() && part != ".") {
-            // ".." never climbs out of the asset tree.
-            if (part == "..") part = "_";
-            path += MatchPart(path, part);
-            if (sep != std::string::npos) path += '/';
-        }
-        if (sep == std::string::npos) break;
-        start = sep + 1;
-    }
-    return path;
+std::string AssetPath(const std::string& programPath) {
+    return ResolveCaseInsensitive(CdDir, programPath);
 }
-
-std::string AssetPath(const std::string& programPath) { return ResolveCaseInsensitive(CdDir, programPath); }
 
 void ClearSettings() {
     CdDir.clear();

@@ -2,6 +2,8 @@
 // Where the program is installed: the asset directory (pictures, photographs,
 // cursors, sounds; may be read-only) and the data directory (question banks,
 // results), read from ORVALDA.INI, section KRO, keys CD and HD.
+#include "PathLookup.h"
+
 #include <string>
 #include <vector>
 
@@ -39,9 +41,6 @@ void SetSoundFiles();
 // exactly first, then without regard to letter case; a part that matches
 // nothing is kept as written, so the caller's open fails with that name.
 std::string AssetPath(const std::string& programPath);
-
-// The same under any base directory.
-std::string ResolveCaseInsensitive(const std::string& baseDir, const std::string& programPath);
 
 // Clears the four texts at the end of the program.
 void ClearSettings();

@@ -1,37 +1,29 @@
 #include "UTest.h"
 
+#include "AssetFiles.h"
 #include "DataFiles.h"
 #include "Errors.h"
 #include "Random.h"
-#include "Screens.h"
 #include "Selection.h"
-#include "UTabulka.h"
 #include "UTestSum.h"
 
 TwndTest* wndTest = nullptr;
 
-namespace {
-
-constexpr int kAnswerTops[3] = {224, 296, 368};
-constexpr int kAnswerWidth = 500;
-
-} // namespace
-
-TwndTest::TwndTest() : TGameScreen(FrameParts{.Kont = false, .Nove = true, .Pokr = false, .Folder = "BMP\\"}) {
+TwndTest::TwndTest() : TGameScreen(FrameParts{.Kont = false, .Nove = true, .Pokr = false}) {
     Caption = "Orvalda - Test";
-    lbOtazka = Place<TLabel>(this, 29, 122, 583, 60);
+    lbOtazka = Place<TLabel>(this, Layout::Test::lbOtazka);
     StyleLabel(lbOtazka, 16);
     lbOtazka->Alignment = TAlignment::taCenter;
     lbOtazka->Layout = TTextLayout::tlCenter;
     lbOtazka->WordWrap = true;
     for (int k = 0; k < 3; ++k) {
-        TLabel* answer = Place<TLabel>(this, 64, kAnswerTops[k], kAnswerWidth, 20, crHand2);
+        TLabel* answer = Place<TLabel>(this, Layout::Test::Answer(k + 1), crHand2);
         StyleLabel(answer, 16);
         answer->Layout = TTextLayout::tlCenter;
         answer->Tag = k + 1;
         answer->OnClick = Bind(this, &TwndTest::lbOdpClick);
         AnswerLabels[k] = answer;
-        TImage* marker = Place<TImage>(this, 563, kAnswerTops[k] - 1, 25, 25, crHand2);
+        TImage* marker = Place<TImage>(this, Layout::Test::Marker(k + 1), crHand2);
         marker->Tag = k + 1;
         marker->OnClick = Bind(this, &TwndTest::lbOdpClick);
         Vyhodn[k] = marker;
@@ -44,14 +36,23 @@ TwndTest::TwndTest() : TGameScreen(FrameParts{.Kont = false, .Nove = true, .Pokr
 }
 
 void TwndTest::FormCreate(TObject*) {
-    LoadPicture(Pozadi, "BMP\\bg_test.bmp");
+    LoadPicture(Pozadi, Asset::BgTest);
     LoadFrame();
-    LoadBitmap(OkMark.get(), "bmp\\test_ok.bmp");
-    LoadBitmap(KoMark.get(), "bmp\\test_ko.bmp");
-    LoadBitmap(SelMark.get(), "bmp\\test_sel.bmp");
+    LoadBitmap(OkMark.get(), Asset::TestOk);
+    LoadBitmap(KoMark.get(), Asset::TestKo);
+    LoadBitmap(SelMark.get(), Asset::TestSel);
 }
 
-int TwndTest::TableCode() const { return rsTest; }
+int TwndTest::TableCode() const {
+    return rsTest;
+}
+
+void TwndTest::StartGame() {
+    DrawItems();
+    PrepareScreen();
+    ShowQuestion();
+    Show();
+}
 
 void TwndTest::DrawItems() {
     auto section = FindSection(TestData, EraNo, TopicInEra);
@@ -69,14 +70,16 @@ void TwndTest::DrawItems() {
 }
 
 void TwndTest::PrepareScreen() {
-    PaintTitle(1);
+    PaintTitle(gkTest);
     RightCount = 0;
     WrongCount = 0;
     Evaluated = false;
     Accepting = true;
     Finished = false;
-    for (TLabel* answer : AnswerLabels) answer->Cursor = crHand2;
-    for (TImage* marker : Vyhodn) marker->Cursor = crHand2;
+    for (TLabel* answer : AnswerLabels)
+        answer->Cursor = crHand2;
+    for (TImage* marker : Vyhodn)
+        marker->Cursor = crHand2;
     AskedOrder[0] = 1;
     SwitchOn(ibNove);
     ClearMarkers();
@@ -92,7 +95,7 @@ void TwndTest::ClearMarkers() {
 void TwndTest::ShowTexts(const TZaznam& q) {
     lbOtazka->SetCaption(q.Question);
     for (int k = 0; k < 3; ++k) {
-        AnswerLabels[k]->Font.Height = -FitText(q.Answers[k], kAnswerWidth);
+        AnswerLabels[k]->Font.Height = -FitText(q.Answers[k], AnswerLabels[k]->Width());
         AnswerLabels[k]->SetCaption(q.Answers[k]);
     }
 }
@@ -119,15 +122,18 @@ void TwndTest::lbOdpClick(TObject* Sender) {
     Accepting = false;
     Delay(1000);
     Accepting = true;
-    if (Finished) TestSummaryForm()->Show();
-    else if (AskedOrder[0] > ExampleCount) FinishTest();
-    else ShowQuestion();
+    if (Finished)
+        TestSummaryForm()->Show();
+    else if (AskedOrder[0] > ExampleCount)
+        FinishTest();
+    else
+        ShowQuestion();
 }
 
 void TwndTest::FinishTest() {
     Accepting = true;
     Finished = true;
-    TTestSummary* summary = static_cast<TTestSummary*>(TestSummaryForm());
+    TTestSummary* summary = TestSummaryForm();
     SwitchOn(summary->ibKont);
     summary->FillSummary();
     CopyTitle(summary->Pozadi);
@@ -151,7 +157,8 @@ void TwndTest::RevealAnswer(int position) {
     const TZaznam& q = Questions[AskedOrder[position]];
     if (q.Chosen != q.RightAnswer && q.Chosen >= 1 && q.Chosen <= 3)
         Vyhodn[q.Chosen - 1]->Picture->Assign(KoMark.get());
-    if (q.RightAnswer >= 1 && q.RightAnswer <= 3) Vyhodn[q.RightAnswer - 1]->Picture->Assign(OkMark.get());
+    if (q.RightAnswer >= 1 && q.RightAnswer <= 3)
+        Vyhodn[q.RightAnswer - 1]->Picture->Assign(OkMark.get());
 }
 
 void TwndTest::ibNoveMouseDown(TObject*, TMouseButton, TShiftState, int, int) {

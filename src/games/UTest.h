@@ -41,6 +41,7 @@ class TwndTest : public TGameScreen {
     void ibNoveMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void ibZpetClick(TObject* Sender) override;
     int TableCode() const override;
+    void StartGame() override;
 
   private:
     void ShowTexts(const TZaznam& q);

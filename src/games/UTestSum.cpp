@@ -1,9 +1,9 @@
 #include "UTestSum.h"
 
+#include "AssetFiles.h"
+#include "ScreenRegistry.h"
 #include "Selection.h"
 #include "UHelp.h"
-#include "USetup.h"
-#include "UTabulka.h"
 #include "UTest.h"
 
 TwndTestSum* wndTestSum = nullptr;
@@ -11,44 +11,38 @@ TwndTestSum2* wndTestSum2 = nullptr;
 
 namespace {
 
-constexpr int RowTop(int row) { return 106 + 36 * (row - 1); }
-
 const SummaryLayout kOneColumn = {
-    10,
-    [](int p) { return Bounds(85, RowTop(p), 470, 20); },
-    [](int p) { return TPoint{569, RowTop(p) - 5}; },
+    Layout::Summary::OneColumnPositions,
+    Layout::Summary::OneColumnLabel,
+    Layout::Summary::OneColumnMarker,
 };
 
-// Odd positions in the left column, even ones in the right, row by row.
 const SummaryLayout kTwoColumns = {
-    20,
-    [](int p) {
-        int row = (p + 1) / 2;
-        return p % 2 ? Bounds(19, RowTop(row), 248, 20) : Bounds(346, RowTop(row), 250, 20);
-    },
-    [](int p) {
-        int row = (p + 1) / 2;
-        return TPoint{p % 2 ? 278 : 605, RowTop(row) - 5};
-    },
+    Layout::Summary::TwoColumnPositions,
+    Layout::Summary::TwoColumnLabel,
+    Layout::Summary::TwoColumnMarker,
 };
 
 } // namespace
+
+TTestSummary* TestSummaryForm() {
+    return ExampleCount > 10 ? static_cast<TTestSummary*>(wndTestSum2)
+                             : static_cast<TTestSummary*>(wndTestSum);
+}
 
 TwndTestSum::TwndTestSum() : TTestSummary(kOneColumn) {}
 TwndTestSum2::TwndTestSum2() : TTestSummary(kTwoColumns) {}
 
 TTestSummary::TTestSummary(const SummaryLayout& layout)
-    : TGameScreen(FrameParts{.Kont = true, .Nove = false, .Pokr = true, .Folder = "BMP\\"}) {
+    : TGameScreen(FrameParts{.Kont = true, .Nove = false, .Pokr = true}) {
     Caption = "Orvalda - Test Summary";
     for (int p = 1; p <= layout.Positions; ++p) {
-        TRect r = layout.Label(p);
-        TLabel* label = Place<TLabel>(this, r.Left, r.Top, r.Width(), r.Height());
+        TLabel* label = Place<TLabel>(this, layout.Label(p));
         StyleLabel(label, 16);
         label->Layout = TTextLayout::tlCenter;
         label->Tag = p;
         label->OnClick = Bind(this, &TTestSummary::LabelClick);
-        TPoint m = layout.Marker(p);
-        TExtImage* marker = Place<TExtImage>(this, m.X, m.Y, 32, 32);
+        TExtImage* marker = Place<TExtImage>(this, layout.Marker(p));
         marker->Tag = p;
         marker->OnClick = Bind(this, &TTestSummary::OdpClick);
         SummaryRows.push_back({label, marker});
@@ -62,14 +56,16 @@ TTestSummary::TTestSummary(const SummaryLayout& layout)
 
 void TTestSummary::FormCreate(TObject*) {
     LoadFrame();
-    LoadBitmap(OkCheck.get(), "bmp\\check_ok.bmp");
-    LoadBitmap(KoCheck.get(), "bmp\\check_ko.bmp");
+    LoadBitmap(OkCheck.get(), Asset::CheckOk);
+    LoadBitmap(KoCheck.get(), Asset::CheckKo);
 }
 
-int TTestSummary::TableCode() const { return rsTestSummary; }
+int TTestSummary::TableCode() const {
+    return rsTestSummary;
+}
 
 void TTestSummary::FillSummary() {
-    LoadPicture(Pozadi, "BMP\\sum_" + std::to_string(ExampleCount) + ".bmp");
+    LoadPicture(Pozadi, SummaryBackground(ExampleCount));
     for (int p = 1; p <= static_cast<int>(SummaryRows.size()); ++p) {
         auto [label, marker] = SummaryRows[static_cast<size_t>(p - 1)];
         if (p > ExampleCount) {
@@ -134,13 +130,17 @@ void TTestSummary::OdpClick(TObject* Sender) {
     wndTest->Show();
 }
 
-void TTestSummary::PokrClick(TObject*) { OpenTable(rsSetup, true); }
+void TTestSummary::PokrClick(TObject*) {
+    OpenTable(rsSetup, true);
+}
 
-void TTestSummary::TitulClick(TObject*) { wndHelp->ShowHelp(-3); }
+void TTestSummary::TitulClick(TObject*) {
+    wndHelp->ShowHelp(kHelpTestSummary);
+}
 
 void TTestSummary::ibZpetClick(TObject*) {
     Delay(100);
-    wndSetup->Show();
+    ScreenRegistry.Setup->Show();
     wndTest->Hide();
     Hide();
 }

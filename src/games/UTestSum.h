@@ -12,8 +12,8 @@
 // each position 1..Positions.
 struct SummaryLayout {
     int Positions;
-    TRect (*Label)(int position);
-    TPoint (*Marker)(int position);
+    Box (*Label)(int position);
+    Box (*Marker)(int position);
 };
 
 class TTestSummary : public TGameScreen {
@@ -53,3 +53,7 @@ class TwndTestSum2 : public TTestSummary {
 
 extern TwndTestSum* wndTestSum;
 extern TwndTestSum2* wndTestSum2;
+
+// The summary that serves the test being played: the one of twenty rows for
+// 15 and 20 questions, the one of ten rows otherwise.
+TTestSummary* TestSummaryForm();

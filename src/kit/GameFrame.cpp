@@ -1,47 +1,45 @@
 #include "GameFrame.h"
 
+#include "AssetFiles.h"
 #include "Cp1250.h"
+#include "ScreenRegistry.h"
 #include "Selection.h"
 #include "UHelp.h"
-#include "USetup.h"
-#include "UTabulka.h"
 
 const std::string EvalHint =
     *Utf8ToCp1250("       Kliknutím\r\n   na hodnotenie\r\n      sa zobrazí\r\nsprávna odpoveď.");
 
-TGameScreen::TGameScreen(FrameParts parts) : parts_(parts) {
+TGameScreen::TGameScreen(FrameParts parts) {
     Color = kScreenColor;
     Cursor = crArrow1;
     Font.Height = -11;
     Pozadi = Place<TImage>(this, 0, 0, 640, 480);
     Pozadi->IncrementalDisplay = true;
-    Titul = Place<TImage>(this, kTitleRect.Left, kTitleRect.Top, kTitleRect.Width(),
-                          kTitleRect.Height(), crHelp3);
+    Titul = Place<TImage>(this, Layout::Frame::Titul, crHelp3);
     Titul->OnClick = [this](TObject* s) { TitulClick(s); };
-    if (parts.Kont) ibKont = PlaceHeaderButton(this, 273);
-    if (parts.Nove) ibNove = PlaceHeaderButton(this, 364);
-    ibTab = PlaceHeaderButton(this, 455);
+    if (parts.Kont) ibKont = PlaceHeaderButton(this, Layout::Frame::ibKont);
+    if (parts.Nove) ibNove = PlaceHeaderButton(this, Layout::Frame::ibNove);
+    ibTab = PlaceHeaderButton(this, Layout::Frame::ibTab);
     ibTab->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
         ibTabMouseDown(s, b, sh, x, y);
     };
-    ibZpet = PlaceHeaderButton(this, 546);
+    ibZpet = PlaceHeaderButton(this, Layout::Frame::ibZpet);
     ibZpet->OnClick = [this](TObject* s) { ibZpetClick(s); };
     if (parts.Pokr) {
-        Pokr = Place<TExtImage>(this, 526, 457, 94, 23, crHand2);
+        Pokr = Place<TExtImage>(this, Layout::Frame::Pokr, crHand2);
         Pokr->SetEnabled(false);
         imglstPokr = NewComponent<TImageList>(this, 94, 23);
     }
 }
 
 void TGameScreen::LoadFrame() {
-    const std::string dir = parts_.Folder;
-    if (ibKont) LoadHeaderButton(ibKont, dir + "check_0.bmp", dir + "check_1.bmp");
-    if (ibNove) LoadHeaderButton(ibNove, dir + "new_0.bmp", dir + "new_1.bmp");
-    LoadHeaderButton(ibTab, dir + "tab_0.bmp", dir + "tab_1.bmp");
-    LoadHeaderButton(ibZpet, dir + "back_0.bmp", dir + "back_1.bmp");
+    if (ibKont) LoadHeaderButton(ibKont, Asset::Check0, Asset::Check1);
+    if (ibNove) LoadHeaderButton(ibNove, Asset::New0, Asset::New1);
+    LoadHeaderButton(ibTab, Asset::Tab0, Asset::Tab1);
+    LoadHeaderButton(ibZpet, Asset::Back0, Asset::Back1);
     if (Pokr) {
-        AddToImageList(imglstPokr, "BMP\\setup\\pokracuj.bmp");
-        AddToImageList(imglstPokr, "BMP\\setup\\pokr1.bmp");
+        AddToImageList(imglstPokr, Asset::Pokracuj);
+        AddToImageList(imglstPokr, Asset::Pokr1);
         GiveSounds(Pokr);
     }
 }
@@ -93,16 +91,11 @@ void TGameScreen::SwitchOff(TImageButton* button) {
 }
 
 void TGameScreen::OpenTable(int returnScreen, bool gameFinished) {
-    wndTabulka->ReturnScreen = returnScreen;
-    wndTabulka->TakeSection();
-    if (gameFinished) {
-        wndTabulka->AddResult();
-        // The result is in the table all the same; only the report misses it.
-        if (wndTabulka->ReportError) ShowMessage(kReportFailedMessage, MB_OK | MB_ICONINFORMATION);
-    }
-    wndTabulka->ShowRows();
-    CopyTitle(wndTabulka->Pozadi);
-    wndTabulka->Show();
+    TTableScreen* table = ScreenRegistry.Table;
+    table->ReturnScreen = returnScreen;
+    table->Enter(gameFinished);
+    CopyTitle(table->Pozadi);
+    table->Show();
     if (gameFinished) Hide();
 }
 
@@ -116,6 +109,6 @@ void TGameScreen::ibTabMouseDown(TObject*, TMouseButton, TShiftState, int, int) 
 
 void TGameScreen::ibZpetClick(TObject*) {
     Delay(100);
-    wndSetup->Show();
+    ScreenRegistry.Setup->Show();
     Hide();
 }

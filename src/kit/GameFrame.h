@@ -3,6 +3,8 @@
 // background with the topic's title painted into it, the header buttons
 // (evaluate, new set, table, back), the continue button with its appearing
 // sequence, and the hand-over to the table of results.
+#include "GameKinds.h"
+#include "Layouts.h"
 #include "ScreenKit.h"
 
 #include <cstdint>
@@ -11,13 +13,11 @@
 // The hint of the marker of a wrong item (Windows-1250, CR LF between lines).
 extern const std::string EvalHint;
 
-// Which header buttons a screen has; the test family spells its picture
-// folder "BMP\" and the row games "bmp\" (the look-up ignores case).
+// Which header buttons a screen has.
 struct FrameParts {
     bool Kont = true;
     bool Nove = true;
     bool Pokr = true;
-    const char* Folder = "bmp\\";
 };
 
 class TGameScreen : public TForm {
@@ -53,6 +53,11 @@ class TGameScreen : public TForm {
     // The code the table's back button returns here by.
     virtual int TableCode() const = 0;
 
+    // Starts a new game of the choices on the setup screen and shows this
+    // screen; a game that cannot start tells the pupil and throws EAbort.
+    // The game screens of the kinds do this; the summaries are never started.
+    virtual void StartGame() {}
+
     virtual void TitulClick(TObject* Sender);
     virtual void ibTabMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
                                 int Y);
@@ -62,12 +67,9 @@ class TGameScreen : public TForm {
     // Loads the frame's pictures and gives the sounds; the screens call it
     // from their creation handler.
     void LoadFrame();
-
-  private:
-    FrameParts parts_;
 };
 
 // The rectangle of the title picture on every frame screen.
-inline constexpr TRect kTitleRect = {6, 6, 6 + 225, 6 + 67};
+inline constexpr TRect kTitleRect = ToRect(Layout::Frame::Titul);
 // Frames of the appearing sequence of a continue or print button.
 inline constexpr int kAppearingFrames = 23;

@@ -34,8 +34,8 @@ void StyleLabel(TLabel* label, int pixels, TColor color) {
     label->Font.Color = color;
 }
 
-TImageButton* PlaceHeaderButton(TControl* parent, int left) {
-    TImageButton* b = Place<TImageButton>(parent, left, 5, 91, 75, crHand2);
+TImageButton* PlaceHeaderButton(TControl* parent, const Box& box) {
+    TImageButton* b = Place<TImageButton>(parent, box, crHand2);
     b->IncrementalDisplay = true;
     return b;
 }

@@ -4,6 +4,7 @@
 // buttons, the look of labels, the cursor numbers.
 #include "ExtImage.h"
 #include "ImageButton.h"
+#include "Layouts.h"
 #include "Settings.h"
 #include "Vcl.h"
 
@@ -52,9 +53,17 @@ T* Place(TControl* parent, int left, int top, int width, int height, TCursor cur
     return c;
 }
 
-// A picture button of the header: 91 x 75, hand cursor, its two pictures
-// loaded when the screen is created.
-TImageButton* PlaceHeaderButton(TControl* parent, int left);
+template <class T> T* Place(TControl* parent, const Box& box, TCursor cursor = crArrow1) {
+    return Place<T>(parent, box.Left, box.Top, box.Width, box.Height, cursor);
+}
+
+constexpr TRect ToRect(const Box& box) {
+    return {box.Left, box.Top, box.Right(), box.Bottom()};
+}
+
+// A picture button of the header: hand cursor, its two pictures loaded when
+// the screen is created.
+TImageButton* PlaceHeaderButton(TControl* parent, const Box& box);
 void LoadHeaderButton(TImageButton* button, const std::string& normal, const std::string& hover);
 
 // The longest font height from 16 pixels down at which the text fits the

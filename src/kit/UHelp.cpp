@@ -1,23 +1,31 @@
 #include "UHelp.h"
 
+#include "AssetFiles.h"
+#include "GameKinds.h"
 #include "Settings.h"
 
 TwndHelp* wndHelp = nullptr;
 
 namespace {
 
-struct HelpPage {
-    int page;
-    const char* file;
-};
+// The picture of a page, or nullptr for a number that names none.
+const char* PagePicture(int page) {
+    switch (page) {
+    case kHelpTitle:
+        return Asset::Title;
+    case kHelpCredits:
+        return Asset::Credits;
+    case kHelpSetup:
+        return Asset::HelpSetup;
+    case kHelpTestSummary:
+        return FindKind(gkTest)->HelpPicture;
+    default: {
+        const GameKindInfo* kind = FindKind(page);
+        return kind ? kind->HelpPicture : nullptr;
+    }
+    }
+}
 
-constexpr HelpPage kPages[] = {
-    {0, "BMP\\title.bmp"},        {1, "BMP\\help\\test.bmp"},  {2, "BMP\\help\\spoj.bmp"},
-    {3, "BMP\\help\\rozh.bmp"},   {4, "BMP\\help\\obra.bmp"},  {-1, "BMP\\credits.bmp"},
-    {-2, "BMP\\help\\setup.bmp"}, {-3, "BMP\\help\\test.bmp"},
-};
-
-constexpr int kTitlePage = 0;
 constexpr int kLastTitleTick = 10;
 
 } // namespace
@@ -41,10 +49,9 @@ TwndHelp::TwndHelp() {
 }
 
 void TwndHelp::ShowHelp(int page) {
-    for (const auto& p : kPages)
-        if (p.page == page) Pozadi->Picture->LoadFromFile(CdDir + p.file);
+    if (const char* picture = PagePicture(page)) Pozadi->Picture->LoadFromFile(CdDir + picture);
     TitleTicks = 0;
-    if (page == kTitlePage) {
+    if (page == kHelpTitle) {
         // Restarted, so a second title counts its eleven seconds anew.
         Cas->SetEnabled(false);
         Cas->SetEnabled(true);

@@ -6,6 +6,13 @@
 
 #include <cstdint>
 
+// Pages of the help window besides the help of each kind of exercise, which
+// is page 1..4 by the kind's number.
+inline constexpr int kHelpTitle = 0;
+inline constexpr int kHelpCredits = -1;
+inline constexpr int kHelpSetup = -2;
+inline constexpr int kHelpTestSummary = -3;
+
 class TwndHelp : public TForm {
   public:
     TwndHelp();
@@ -14,8 +21,7 @@ class TwndHelp : public TForm {
     TTimer* Cas;
     std::uint8_t TitleTicks = 0;
 
-    // Pages: 0 title; 1 to 4 the help of each kind of exercise; -1 credits;
-    // -2 the setup screen; -3 the test summary. Another number keeps the
+    // Shows a page (above, or a kind's number); another number keeps the
     // picture shown last.
     void ShowHelp(int page);
     void CloseHelp();

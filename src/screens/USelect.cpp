@@ -1,41 +1,22 @@
 #include "USelect.h"
 
+#include "AssetFiles.h"
 #include "Selection.h"
 #include "UHelp.h"
 #include "USetup.h"
 
 TwndSelect* wndSelect = nullptr;
 
-const int kTopicTops[7][7] = {
-    {},
-    {133, 280},
-    {133, 234, 326},
-    {133, 212, 280, 348},
-    {133, 212, 280, 348},
-    {133, 212, 280, 348},
-    {133, 182, 221, 260, 299, 338, 377},
-};
-
-namespace {
-
-constexpr int kEraTops[6] = {102, 163, 224, 285, 346, 407};
-
-std::string TopicPicture(int era, int topic, int hover) {
-    return "BMP\\select\\r_" + std::to_string(era) + "_" + std::to_string(topic) + "_" + std::to_string(hover) + ".bmp";
-}
-
-} // namespace
-
 TwndSelect::TwndSelect() {
     Caption = "Orvalda Kronela";
     Color = kScreenColor;
     Cursor = crArrow1;
-    ibKonec = PlaceHeaderButton(this, 546);
+    ibKonec = PlaceHeaderButton(this, Layout::Frame::ibZpet);
     ibKonec->OnClick = Bind(this, &TwndSelect::ibKonecClick);
-    imgZahlavi = Place<TImage>(this, 5, 5, 539, 75, crHelp3);
+    imgZahlavi = Place<TImage>(this, Layout::Menu::imgZahlavi, crHelp3);
     imgZahlavi->OnClick = Bind(this, &TwndSelect::imgZahlaviClick);
     for (int e = 0; e < 6; ++e) {
-        TExtImage* typ = Place<TExtImage>(this, 8, kEraTops[e], 300, 53, crHand2);
+        TExtImage* typ = Place<TExtImage>(this, Layout::Menu::Era(e + 1), crHand2);
         typ->Tag = e + 1;
         typ->OnClick = Bind(this, &TwndSelect::TypClick);
         TypButtons[e] = typ;
@@ -43,7 +24,9 @@ TwndSelect::TwndSelect() {
     for (int k = 0; k < 7; ++k) {
         // Height 0 keeps a topic button out of sight and out of reach until
         // an era lays it out.
-        TImageButton* hra = Place<TImageButton>(this, 333, 133, 300, 0, crHand2);
+        TImageButton* hra =
+            Place<TImageButton>(this, Layout::Menu::TopicLeft, Layout::Menu::TopicTops[1][0],
+                                Layout::Menu::TopicWidth, 0, crHand2);
         hra->AutoSize = true;
         hra->IncrementalDisplay = true;
         hra->Tag = k + 1;
@@ -63,24 +46,29 @@ void TwndSelect::FormCreate(TObject*) {
     ExampleCount = 5;
     EraNo = 0;
     TopicInEra = 0;
-    LoadBitmap(MenuBackground.get(), "BMP\\select\\bckg.bmp");
-    LoadHeaderButton(ibKonec, "BMP\\select\\mkone.bmp", "BMP\\select\\mkoneh.bmp");
-    for (TExtImage* typ : TypButtons) GiveSounds(typ);
-    for (TImageButton* hra : Hra) GiveSounds(hra);
-    for (int chosen = 0; chosen <= 1; ++chosen)
+    LoadBitmap(MenuBackground.get(), Asset::MenuBackground);
+    LoadHeaderButton(ibKonec, Asset::MenuKonec, Asset::MenuKonecHover);
+    for (TExtImage* typ : TypButtons)
+        GiveSounds(typ);
+    for (TImageButton* hra : Hra)
+        GiveSounds(hra);
+    for (bool chosen : {false, true})
         for (int era = 1; era <= 6; ++era)
-            AddToImageList(imglstTyp, "BMP\\select\\l_" + std::to_string(era) + "_" + std::to_string(chosen) + ".bmp");
+            AddToImageList(imglstTyp, EraPicture(era, chosen));
     size_t n = 0;
     for (int era = 1; era <= kEraCount; ++era)
         for (int topic = 1; topic <= EraTopicCount[era]; ++topic)
-            for (int hover = 0; hover <= 1; ++hover) {
+            for (bool hover : {false, true}) {
                 TopicPictures[n] = std::make_unique<TBitmap>();
                 LoadBitmap(TopicPictures[n++].get(), TopicPicture(era, topic, hover));
             }
-    for (int e = 0; e < 6; ++e) imglstTyp->GetBitmap(e, TypButtons[e]->Picture->Bitmap());
+    for (int e = 0; e < 6; ++e)
+        imglstTyp->GetBitmap(e, TypButtons[e]->Picture->Bitmap());
 }
 
-void TwndSelect::FormPaint(TObject*) { Canvas()->StretchDraw(Rect(0, 0, Width(), Height()), MenuBackground.get()); }
+void TwndSelect::FormPaint(TObject*) {
+    Canvas()->StretchDraw(Rect(0, 0, Width(), Height()), MenuBackground.get());
+}
 
 void TwndSelect::TypClick(TObject* Sender) {
     auto* sender = static_cast<TExtImage*>(Sender);
@@ -99,11 +87,11 @@ void TwndSelect::TypClick(TObject* Sender) {
         hra->Picture->Changed();
     }
     for (int k = 0; k < 7; ++k) {
-        const int top = kTopicTops[EraNo][k];
+        const int top = Layout::Menu::TopicTops[EraNo][k];
         TImageButton* hra = Hra[k];
         if (top == 0) {
             hra->AutoSize = false;
-            hra->SetBounds(333, hra->Top(), 300, 0);
+            hra->SetBounds(Layout::Menu::TopicLeft, hra->Top(), Layout::Menu::TopicWidth, 0);
             continue;
         }
         const size_t topic = 2u * static_cast<size_t>(EraTopicBase[EraNo] + k);
@@ -135,4 +123,6 @@ void TwndSelect::FormCloseQuery(TObject*, bool& CanClose) {
     CanClose = ShowMessage("Chcete naozaj ukončiť aplikáciu?", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
-void TwndSelect::imgZahlaviClick(TObject*) { wndHelp->ShowHelp(-1); }
+void TwndSelect::imgZahlaviClick(TObject*) {
+    wndHelp->ShowHelp(kHelpCredits);
+}

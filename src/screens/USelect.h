@@ -29,6 +29,3 @@ class TwndSelect : public TForm {
 };
 
 extern TwndSelect* wndSelect;
-
-// Tops of the topic buttons of each era; 0 leaves a button hidden.
-extern const int kTopicTops[7][7];

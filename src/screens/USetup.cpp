@@ -1,10 +1,13 @@
 #include "USetup.h"
 
+#include "AssetFiles.h"
 #include "Cp1250.h"
+#include "GameFrame.h"
+#include "GameKinds.h"
+#include "ScreenRegistry.h"
 #include "Selection.h"
 #include "UHelp.h"
 #include "USelect.h"
-#include "UTest.h"
 
 #include <algorithm>
 
@@ -12,22 +15,17 @@ TwndSetup* wndSetup = nullptr;
 
 namespace {
 
-// Where the sample of each kind stands, at the sample's own size.
-constexpr TPoint kSamplePlaces[5] = {{}, {240, 82}, {14, 153}, {14, 163}, {240, 82}};
-
-// The kind tiles: place, image list (1 or 2) and its normal picture; the
-// chosen picture lies two positions further.
-struct Tile {
-    int Left, Top, List, Normal;
-};
-constexpr Tile kTiles[4] = {{311, 248, 1, 0}, {464, 248, 1, 1}, {464, 321, 2, 0}, {311, 321, 2, 1}};
-
-// The export of the print library for each kind; pictures have none.
-constexpr const char* kPrintExports[5] = {nullptr, "Test", "Spoj", "Spr", nullptr};
+// Worksheets exist for the kinds that the print library exports.
+bool KindPrints(int kind) {
+    const GameKindInfo* info = FindKind(kind);
+    return info && info->PrintExport;
+}
 
 const std::string kNameBarMessage = "Meno nemôže obsahovať znak \"|\"";
 
-bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool IsBlankOrControl(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
 
 std::string Trimmed(const std::string& text) {
     auto first = std::find_if_not(text.begin(), text.end(), IsBlankOrControl);
@@ -60,35 +58,38 @@ TwndSetup::TwndSetup() {
     Color = kScreenColor;
     Cursor = crArrow1;
     Pozadi = Place<TImage>(this, 0, 0, 640, 480);
-    imgZahlavi = Place<TImage>(this, 5, 5, 539, 75, crHelp3);
+    imgZahlavi = Place<TImage>(this, Layout::Setup::imgZahlavi, crHelp3);
     imgZahlavi->OnClick = Bind(this, &TwndSetup::imgZahlaviClick);
-    ibZpet = PlaceHeaderButton(this, 546);
+    ibZpet = PlaceHeaderButton(this, Layout::Frame::ibZpet);
     ibZpet->OnClick = Bind(this, &TwndSetup::ibZpetClick);
-    for (int k = 0; k < 4; ++k) {
-        imgHra[k] = Place<TExtImage>(this, kTiles[k].Left, kTiles[k].Top, 152, 72, crHand2);
-        imgHra[k]->Tag = k + 1;
-        imgHra[k]->OnClick = Bind(this, &TwndSetup::imgHraClick);
+    for (const GameKindInfo& kind : GameKinds()) {
+        TExtImage* tile =
+            Place<TExtImage>(this, kind.Tile.Left, kind.Tile.Top, Layout::Setup::TileWidth,
+                             Layout::Setup::TileHeight, crHand2);
+        tile->Tag = kind.Number;
+        tile->OnClick = Bind(this, &TwndSetup::imgHraClick);
+        imgHra[kind.Number - 1] = tile;
     }
-    auto count = [this](int left, int top, int width, int tag) {
-        TExtImage* c = Place<TExtImage>(this, left, top, width, 29, crHand2);
-        c->Tag = tag;
+    auto count = [this](int n) {
+        TExtImage* c = Place<TExtImage>(this, Layout::Setup::Count(n), crHand2);
+        c->Tag = n;
         c->OnClick = Bind(this, &TwndSetup::PrikladyClick);
         return c;
     };
-    img5 = count(139, 259, 35, 5);
-    img10 = count(210, 299, 43, 10);
-    img15 = count(209, 376, 43, 15);
-    img20 = count(134, 415, 43, 20);
-    imgPriklady = Place<TImage>(this, 107, 299, 95, 100);
-    Tisk = Place<TExtImage>(this, 24, 457, 96, 23, crHand2);
+    img5 = count(5);
+    img10 = count(10);
+    img15 = count(15);
+    img20 = count(20);
+    imgPriklady = Place<TImage>(this, Layout::Setup::imgPriklady);
+    Tisk = Place<TExtImage>(this, Layout::Setup::Tisk, crHand2);
     Tisk->SetEnabled(false);
     Tisk->OnClick = Bind(this, &TwndSetup::TiskClick);
-    Pokr = Place<TExtImage>(this, 526, 457, 94, 23, crHand2);
+    Pokr = Place<TExtImage>(this, Layout::Frame::Pokr, crHand2);
     Pokr->SetEnabled(false);
     Pokr->OnClick = Bind(this, &TwndSetup::PokrClick);
-    Nahled = Place<TImage>(this, 336, 88, 297, 73);
+    Nahled = Place<TImage>(this, Layout::Setup::Nahled);
     Nahled->Stretch = true;
-    edJmeno = Place<TEdit>(this, 399, 419, 193, 20, crHand2);
+    edJmeno = Place<TEdit>(this, Layout::Setup::edJmeno, crHand2);
     edJmeno->Color = clWhite;
     edJmeno->Font.Name = "MS Sans Serif";
     edJmeno->Font.Height = -16;
@@ -108,31 +109,42 @@ TwndSetup::TwndSetup() {
 
 void TwndSetup::FormCreate(TObject*) {
     ChosenCount = ExampleCount;
-    LoadHeaderButton(ibZpet, "BMP\\setup\\mzpet.bmp", "BMP\\setup\\mzpeth.bmp");
-    const std::pair<TImageList*, const char*> files[] = {
-        {imglstPriklady, "sipka_5"}, {imglstPriklady, "sipka_10"}, {imglstPriklady, "sipka_15"},
-        {imglstPriklady, "sipka_20"}, {imglstPocet5, "pu_5_0"},     {imglstPocet5, "pu_5_1"},
-        {imglstPocet, "pu_10_0"},     {imglstPocet, "pu_10_1"},     {imglstPocet, "pu_15_0"},
-        {imglstPocet, "pu_15_1"},     {imglstPocet, "pu_20_0"},     {imglstPocet, "pu_20_1"},
-        {imglstPokr, "pokracuj"},     {imglstPokr, "pokr1"},        {imglstTisk, "tiskni"},
-        {imglstTisk, "tisk1"},        {imglstHraOzn1, "tu_test0"},  {imglstHraOzn1, "tu_spoj0"},
-        {imglstHraOzn1, "tu_test1"},  {imglstHraOzn1, "tu_spoj1"},  {imglstHraOzn2, "tu_rozh0"},
-        {imglstHraOzn2, "tu_obra0"},  {imglstHraOzn2, "tu_rozh1"},  {imglstHraOzn2, "tu_obra1"},
-    };
-    for (const auto& [list, name] : files) AddToImageList(list, std::string("BMP\\setup\\") + name + ".bmp");
+    LoadHeaderButton(ibZpet, Asset::SetupZpet, Asset::SetupZpetHover);
+    for (int count : {5, 10, 15, 20})
+        AddToImageList(imglstPriklady, CountArrow(count));
+    for (int count : {5, 10, 15, 20}) {
+        TImageList* list = count == 5 ? imglstPocet5 : imglstPocet;
+        AddToImageList(list, CountButton(count, false));
+        AddToImageList(list, CountButton(count, true));
+    }
+    AddToImageList(imglstPokr, Asset::Pokracuj);
+    AddToImageList(imglstPokr, Asset::Pokr1);
+    AddToImageList(imglstTisk, Asset::Tiskni);
+    AddToImageList(imglstTisk, Asset::Tisk1);
+    // Each tile list holds the normal pictures of its kinds in frame order,
+    // then their chosen pictures.
+    for (int list : {1, 2}) {
+        TImageList* frames = list == 1 ? imglstHraOzn1 : imglstHraOzn2;
+        for (bool chosen : {false, true})
+            for (int frame = 0; frame < 2; ++frame)
+                for (const GameKindInfo& kind : GameKinds())
+                    if (kind.Tile.List == list && kind.Tile.Frame == frame)
+                        AddToImageList(frames, chosen ? kind.Tile.Chosen : kind.Tile.Normal);
+    }
     ShowFrame(imgPriklady, imglstPriklady, 0);
-    for (TExtImage* image : {imgHra[0], imgHra[1], imgHra[2], imgHra[3], img5, img10, img15, img20, Tisk, Pokr})
+    for (TExtImage* image :
+         {imgHra[0], imgHra[1], imgHra[2], imgHra[3], img5, img10, img15, img20, Tisk, Pokr})
         GiveSounds(image);
-    const char* samples[4] = {"sampl_t", "sampl_s", "sampl_r", "sampl_o"};
-    for (int k = 0; k < 4; ++k) {
-        KindSamples[k] = std::make_unique<TBitmap>();
-        LoadBitmap(KindSamples[k].get(), std::string("bmp\\setup\\") + samples[k] + ".bmp");
+    for (const GameKindInfo& kind : GameKinds()) {
+        KindSamples[kind.Number - 1] = std::make_unique<TBitmap>();
+        LoadBitmap(KindSamples[kind.Number - 1].get(), KindSample(kind.Number));
     }
 }
 
 void TwndSetup::ShowTile(int kind, bool chosen) {
-    const Tile& t = kTiles[kind - 1];
-    ShowFrame(imgHra[kind - 1], t.List == 1 ? imglstHraOzn1 : imglstHraOzn2, t.Normal + (chosen ? 2 : 0));
+    const auto& tile = FindKind(kind)->Tile;
+    ShowFrame(imgHra[kind - 1], tile.List == 1 ? imglstHraOzn1 : imglstHraOzn2,
+              tile.Frame + (chosen ? 2 : 0));
 }
 
 void TwndSetup::ShowCounts() {
@@ -153,7 +165,8 @@ void TwndSetup::ResetSetup() {
     ShowFrame(imgPriklady, imglstPriklady, 0);
     ShowCounts();
     // All four tiles show their normal look at once, the test tile too.
-    for (int kind = 1; kind <= 4; ++kind) ShowTile(kind, false);
+    for (int kind = 1; kind <= 4; ++kind)
+        ShowTile(kind, false);
     ClearPicture(Nahled);
 }
 
@@ -188,26 +201,34 @@ void TwndSetup::imgHraClick(TObject* Sender) {
     const int kind = static_cast<TControl*>(Sender)->Tag;
     if (kind == GameKind) return;
     GameKind = static_cast<uint8_t>(kind);
-    for (int k = 1; k <= 4; ++k) ShowTile(k, k == kind);
+    for (int k = 1; k <= 4; ++k)
+        ShowTile(k, k == kind);
     const TBitmap* sample = KindSamples[kind - 1].get();
-    Nahled->SetBounds(kSamplePlaces[kind].X, kSamplePlaces[kind].Y, sample->Width(), sample->Height());
+    const auto& place = FindKind(kind)->Sample;
+    Nahled->SetBounds(place.Left, place.Top, sample->Width(), sample->Height());
     Nahled->Picture->Assign(sample);
-    for (TExtImage* tile : imgHra) tile->Repaint();
+    for (TExtImage* tile : imgHra)
+        tile->Repaint();
     KindChosen = true;
     if (!PokrReady && !edJmeno->Text().empty() && ChosenCount != 0) OfferPokr();
-    if (GameKind == 4) WithdrawTisk();
-    else if (!TiskReady && ChosenCount != 0) OfferTisk();
+    if (!KindPrints(GameKind))
+        WithdrawTisk();
+    else if (!TiskReady && ChosenCount != 0)
+        OfferTisk();
 }
 
 void TwndSetup::PrikladyClick(TObject* Sender) {
     ChosenCount = static_cast<uint8_t>(static_cast<TControl*>(Sender)->Tag);
     ShowCounts();
-    for (TExtImage* c : {img5, img10, img15, img20}) c->Repaint();
+    for (TExtImage* c : {img5, img10, img15, img20})
+        c->Repaint();
     ShowFrame(imgPriklady, imglstPriklady, ChosenCount / 5 - 1);
     imgPriklady->Repaint();
     if (!PokrReady && !edJmeno->Text().empty() && KindChosen) OfferPokr();
-    if (GameKind == 4) WithdrawTisk();
-    else if (!TiskReady && KindChosen) OfferTisk();
+    if (!KindPrints(GameKind))
+        WithdrawTisk();
+    else if (!TiskReady && KindChosen)
+        OfferTisk();
 }
 
 bool TwndSetup::NameRefused() const {
@@ -227,8 +248,10 @@ void TwndSetup::edJmenoChange(TObject*) {
     Pokr->Repaint();
     Pokr->SetEnabled(false);
     PokrReady = false;
-    if (ChosenCount != 0 && KindChosen && GameKind != 4) OfferTisk();
-    else WithdrawTisk();
+    if (ChosenCount != 0 && KindChosen && KindPrints(GameKind))
+        OfferTisk();
+    else
+        WithdrawTisk();
 }
 
 void TwndSetup::PokrClick(TObject*) {
@@ -236,17 +259,8 @@ void TwndSetup::PokrClick(TObject*) {
     ExampleCount = ChosenCount;
     RightCount = 0;
     WrongCount = 0;
-    switch (GameKind) {
-    case 1:
-        wndTest->DrawItems();
-        wndTest->PrepareScreen();
-        wndTest->ShowQuestion();
-        wndTest->Show();
-        break;
-    default:
-        // The matching, true-or-false and picture games start here as they come.
-        break;
-    }
+    if (TGameScreen* game = FindKind(GameKind) ? ScreenRegistry.Games[GameKind] : nullptr)
+        game->StartGame();
 }
 
 void TwndSetup::TiskClick(TObject*) {
@@ -261,10 +275,13 @@ void TwndSetup::TiskClick(TObject*) {
         HMODULE m;
         ~Unload() { FreeLibrary(m); }
     } unload{library};
-    const char* exportName = GameKind < 5 ? kPrintExports[GameKind] : nullptr;
-    auto print = exportName ? reinterpret_cast<PrintEntry>(GetProcAddress(library, exportName)) : nullptr;
+    const GameKindInfo* kind = FindKind(GameKind);
+    const char* exportName = kind ? kind->PrintExport : nullptr;
+    auto print =
+        exportName ? reinterpret_cast<PrintEntry>(GetProcAddress(library, exportName)) : nullptr;
     if (!print) {
-        ShowMessage("Tlačová knižnica \"Kresta.dll\" nevie vytlačiť pracovné listy tohto druhu.", MB_OK | MB_ICONERROR);
+        ShowMessage("Tlačová knižnica \"Kresta.dll\" nevie vytlačiť pracovné listy tohto druhu.",
+                    MB_OK | MB_ICONERROR);
         return;
     }
     print(name.data(), EraNo, TopicInEra, ChosenCount);
@@ -276,4 +293,6 @@ void TwndSetup::ibZpetClick(TObject*) {
     Close();
 }
 
-void TwndSetup::imgZahlaviClick(TObject*) { wndHelp->ShowHelp(-2); }
+void TwndSetup::imgZahlaviClick(TObject*) {
+    wndHelp->ShowHelp(kHelpSetup);
+}

@@ -2,7 +2,7 @@
 
 #include "Cp1250.h"
 #include "Errors.h"
-#include "Settings.h"
+#include "PathLookup.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

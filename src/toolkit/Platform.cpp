@@ -6,11 +6,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 namespace {
 
 struct Sound {
@@ -60,15 +55,15 @@ void PlaySoundFile(const std::string& path) {
 }
 
 HMODULE LoadLibrary(const std::string& path) {
-    return dlopen(tk::ResolvePath(path).c_str(), RTLD_NOW | RTLD_LOCAL);
+    return os::OpenLibrary(tk::ResolvePath(path));
 }
 
 void* GetProcAddress(HMODULE module, const char* name) {
-    return module ? dlsym(module, name) : nullptr;
+    return os::LibrarySymbol(module, name);
 }
 
 void FreeLibrary(HMODULE module) {
-    if (module) dlclose(module);
+    os::CloseLibrary(module);
 }
 
 namespace tk {
@@ -86,20 +81,6 @@ void ShutdownSound() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     s = Sound{};
-}
-
-bool AcquireSingleInstance(const std::string& name) {
-    std::string dir = os::Env("XDG_RUNTIME_DIR");
-    std::string file = dir.empty() ? "/tmp/" + name + "-" + std::to_string(getuid()) + ".lock"
-                                   : dir + "/" + name + ".lock";
-    int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    // Without a lock file the program runs rather than refusing to start.
-    if (fd < 0) return true;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        close(fd);
-        return false;
-    }
-    return true; // the descriptor stays open until the process ends
 }
 
 } // namespace tk

@@ -1,6 +1,6 @@
 #pragma once
 // Operating-system services that the screens reach through the toolkit:
-// sounds, the print library, and the single running copy.
+// sounds and the print library.
 #include <string>
 #include <vector>
 
@@ -16,10 +16,6 @@ void* GetProcAddress(HMODULE module, const char* name);
 void FreeLibrary(HMODULE module);
 
 namespace tk {
-
-// Holds a lock named after `name` for the life of the process; false when
-// another process holds it already.
-bool AcquireSingleInstance(const std::string& name);
 
 // The files asked to play, most recent last (for the screen tests).
 std::vector<std::string>& SoundLog();

@@ -4,25 +4,15 @@
 // closing it puts the table back into tab.dat's lines.
 #include "ResultsStore.h"
 #include "ScreenKit.h"
+#include "ScreenRegistry.h"
 
 #include <array>
 #include <cstdint>
 
-// Where the table's back button returns to.
-enum ReturnScreenCode : int {
-    rsTest = 1,
-    rsSpoj = 2,
-    rsSpravne = 3,
-    rsObrazky = 4,
-    rsTestSummary = 5,
-    rsSetup = 100, // after a finished game
-};
-
-class TwndTabulka : public TForm, public TResultsStore {
+class TwndTabulka : public TTableScreen, public TResultsStore {
   public:
     TwndTabulka();
 
-    TImage* Pozadi;
     TImageButton* ibZpet;
     struct LabelRow {
         TLabel* Por;
@@ -33,10 +23,9 @@ class TwndTabulka : public TForm, public TResultsStore {
     };
     std::array<LabelRow, 10> LabelRows{};
 
-    int ReturnScreen = 0;
-
     // Writes rows 1 to 10 into the labels; blank rows stay empty.
     void ShowRows();
+    void Enter(bool gameFinished) override;
 
     void FormCreate(TObject* Sender);
     void ibZpetClick(TObject* Sender);

@@ -1,27 +1,24 @@
 #include "UTabulka.h"
 
+#include "AssetFiles.h"
 #include "DataFiles.h"
 #include "Grades.h"
 #include "Selection.h"
-#include "Screens.h"
 
 TwndTabulka* wndTabulka = nullptr;
 
 namespace {
 
-// Columns of a row: left, width, alignment.
+// Each column of a row with its alignment.
 struct Column {
-    int Left;
-    int Width;
+    Box Place;
     TAlignment Alignment;
 };
-constexpr Column kPor{32, 30, TAlignment::taRightJustify};
-constexpr Column kJmeno{110, 250, TAlignment::taLeftJustify};
-constexpr Column kOK{390, 40, TAlignment::taCenter};
-constexpr Column kKO{478, 40, TAlignment::taCenter};
-constexpr Column kZnamka{558, 40, TAlignment::taCenter};
-
-constexpr int RowTop(int i) { return 165 + 30 * (i - 1); }
+constexpr Column kPor{Layout::Tabulka::Por, TAlignment::taRightJustify};
+constexpr Column kJmeno{Layout::Tabulka::Jmeno, TAlignment::taLeftJustify};
+constexpr Column kOK{Layout::Tabulka::OK, TAlignment::taCenter};
+constexpr Column kKO{Layout::Tabulka::KO, TAlignment::taCenter};
+constexpr Column kZnamka{Layout::Tabulka::Znamka, TAlignment::taCenter};
 
 } // namespace
 
@@ -31,31 +28,34 @@ TwndTabulka::TwndTabulka() {
     Cursor = crArrow1;
     ShowHint = true;
     Pozadi = Place<TImage>(this, 0, 0, 640, 480);
-    ibZpet = PlaceHeaderButton(this, 546);
+    ibZpet = PlaceHeaderButton(this, Layout::Frame::ibZpet);
     ibZpet->OnClick = Bind(this, &TwndTabulka::ibZpetClick);
     auto label = [this](const Column& c, int row) {
-        TLabel* l = Place<TLabel>(this, c.Left, RowTop(row), c.Width, 20);
+        TLabel* l = Place<TLabel>(this, Layout::Tabulka::At(c.Place, row));
         StyleLabel(l, 16);
         l->Alignment = c.Alignment;
         return l;
     };
     for (int i = 1; i <= 10; ++i)
-        LabelRows[i - 1] = {label(kPor, i), label(kJmeno, i), label(kOK, i), label(kKO, i), label(kZnamka, i)};
+        LabelRows[i - 1] = {label(kPor, i), label(kJmeno, i), label(kOK, i), label(kKO, i),
+                            label(kZnamka, i)};
     OnCreate = Bind(this, &TwndTabulka::FormCreate);
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 }
 
 void TwndTabulka::FormCreate(TObject*) {
-    if (LoadGrades() != GradesStatus::Loaded) ShowMessage(kGradesMessage, MB_OK | MB_ICONINFORMATION);
-    LoadPicture(Pozadi, "BMP\\tabs\\bckg.bmp");
-    LoadHeaderButton(ibZpet, "bmp\\back_0.bmp", "bmp\\back_1.bmp");
+    if (LoadGrades() != GradesStatus::Loaded)
+        ShowMessage(kGradesMessage, MB_OK | MB_ICONINFORMATION);
+    LoadPicture(Pozadi, Asset::TableBackground);
+    LoadHeaderButton(ibZpet, Asset::Back0, Asset::Back1);
 }
 
 void TwndTabulka::ShowRows() {
     for (size_t i = 1; i <= 10; ++i) {
         const LabelRow& labels = LabelRows[i - 1];
         const ResultRow& row = TableRows[i];
-        for (TLabel* l : {labels.Por, labels.Jmeno, labels.OK, labels.KO, labels.Znamka}) l->SetCaption("");
+        for (TLabel* l : {labels.Por, labels.Jmeno, labels.OK, labels.KO, labels.Znamka})
+            l->SetCaption("");
         if (TableName(row.Name).empty()) continue;
         labels.Por->SetCaption(std::to_string(i) + ".");
         labels.Jmeno->SetCaption(row.Name);
@@ -63,6 +63,16 @@ void TwndTabulka::ShowRows() {
         labels.KO->SetCaption(std::to_string(row.Wrong));
         labels.Znamka->SetCaption(std::to_string(row.Grade));
     }
+}
+
+void TwndTabulka::Enter(bool gameFinished) {
+    TakeSection();
+    if (gameFinished) {
+        AddResult();
+        // The result is in the table all the same; only the report misses it.
+        if (ReportError) ShowMessage(kReportFailedMessage, MB_OK | MB_ICONINFORMATION);
+    }
+    ShowRows();
 }
 
 void TwndTabulka::ibZpetClick(TObject*) {

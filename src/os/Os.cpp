@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,7 +18,9 @@ namespace os {
 
 namespace {
 
-std::string ErrnoText(const std::string& what) { return what + ": " + std::strerror(errno); }
+std::string ErrnoText(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
 
 bool WriteAll(int fd, std::string_view bytes) {
     const char* p = bytes.data();
@@ -67,19 +71,19 @@ void ReplaceAll(std::string& s, const std::string& from, const std::string& to) 
 } // namespace
 
 bool FileExists(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool DirectoryExists(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return std::nullopt;
@@ -105,12 +109,16 @@ std::optional<std::string> WriteFileAtomic(const std::string& path, std::string_
     int fd = ::mkstemp(tmp.data());
     if (fd < 0) return ErrnoText("cannot create a temporary file beside " + path);
     // Keep the mode of the file we replace, so a shared data directory stays shared.
-    struct stat old{};
-    if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
-    else ::fchmod(fd, 0644);
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0)
+        ::fchmod(fd, old.st_mode & 07777);
+    else
+        ::fchmod(fd, 0644);
     std::optional<std::string> err;
-    if (!WriteAll(fd, bytes)) err = ErrnoText("cannot write " + tmp);
-    else if (::fsync(fd) != 0) err = ErrnoText("cannot sync " + tmp);
+    if (!WriteAll(fd, bytes))
+        err = ErrnoText("cannot write " + tmp);
+    else if (::fsync(fd) != 0)
+        err = ErrnoText("cannot sync " + tmp);
     if (::close(fd) != 0 && !err) err = ErrnoText("cannot close " + tmp);
     if (!err && ::rename(tmp.c_str(), path.c_str()) != 0) err = ErrnoText("cannot replace " + path);
     if (err) {
@@ -165,8 +173,35 @@ std::string ShortTimeText(std::time_t when) {
     // Hours and minutes only, in the locale's 12- or 24-hour style.
     ReplaceAll(fmt, "%T", "%H:%M");
     ReplaceAll(fmt, "%r", "%I:%M %p");
-    for (const char* sec : {":%S", ".%S", "%S"}) ReplaceAll(fmt, sec, "");
+    for (const char* sec : {":%S", ".%S", "%S"})
+        ReplaceAll(fmt, sec, "");
     return Format(fmt, when);
+}
+
+void* OpenLibrary(const std::string& path) {
+    return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
+void* LibrarySymbol(void* library, const char* name) {
+    return library ? dlsym(library, name) : nullptr;
+}
+
+void CloseLibrary(void* library) {
+    if (library) dlclose(library);
+}
+
+bool AcquireSingleInstance(const std::string& name) {
+    std::string dir = Env("XDG_RUNTIME_DIR");
+    std::string file = dir.empty() ? "/tmp/" + name + "-" + std::to_string(getuid()) + ".lock"
+                                   : dir + "/" + name + ".lock";
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Without a lock file the program runs rather than refusing to start.
+    if (fd < 0) return true;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    return true; // the descriptor stays open until the process ends
 }
 
 } // namespace os

@@ -1,6 +1,7 @@
 #pragma once
 // Operating-system services for code that has no window: files, the crash-safe
-// write, the locale's short date and time, and the environment.
+// write, the locale's short date and time, the environment, shared libraries
+// loaded by path, and the lock that keeps one copy of the program running.
 #include <ctime>
 #include <optional>
 #include <string>
@@ -36,5 +37,15 @@ std::string HomeDir();
 // locale's date format, and its time format without seconds.
 std::string ShortDateText(std::time_t when);
 std::string ShortTimeText(std::time_t when);
+
+// A shared library loaded by its full path; nullptr when it cannot be loaded.
+void* OpenLibrary(const std::string& path);
+void* LibrarySymbol(void* library, const char* name);
+void CloseLibrary(void* library);
+
+// Holds a lock named after `name` for the life of the process; false when
+// another process of the same user holds it already. The lock file lies in
+// $XDG_RUNTIME_DIR, else in the temporary directory under the user's number.
+bool AcquireSingleInstance(const std::string& name);
 
 } // namespace os

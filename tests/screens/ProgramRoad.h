@@ -1,0 +1,99 @@
+#pragma once
+// The program's screens on one fresh installation for the whole suite, and the
+// road a pupil takes to a game: a topic on the menu, then kind, count and name
+// on the setup screen. Clicks land in the middle of the controls as the layout
+// tables place them.
+#include "ScreenTest.h"
+
+#include "DataFiles.h"
+#include "GameKinds.h"
+#include "Layouts.h"
+#include "Settings.h"
+#include "UProgram.h"
+#include "UScreenCursors.h"
+#include "USelect.h"
+#include "USetup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace road {
+
+// Created once, then only shown and hidden, as the program has its screens.
+struct Program {
+    TTestInstallation install;
+    Program() {
+        install.Activate();
+        EXPECT_TRUE(LoadSettings());
+        SetSoundFiles();
+        LoadCursors();
+        LoadDataFiles();
+        CreateScreens();
+    }
+};
+
+inline Program& TheProgram() {
+    static Program program;
+    return program;
+}
+
+inline void ClickOn(const Box& box) {
+    tk::test::Click(box.CenterX(), box.CenterY());
+}
+inline void PressOn(const Box& box) {
+    tk::test::Press(box.CenterX(), box.CenterY());
+    tk::test::Release(box.CenterX(), box.CenterY());
+}
+
+struct Road : testing::Test {
+    void SetUp() override {
+        TheProgram();
+        for (TForm* f : std::vector<TForm*>(Application->VisibleForms()))
+            f->Hide();
+        wndSelect->Show();
+        tk::MessageLog().clear();
+        tk::test::Idle();
+    }
+
+    static void ChooseTopic(int era, int topic) {
+        ClickOn(Layout::Menu::Era(era));
+        tk::test::Click(Layout::Menu::TopicLeft + Layout::Menu::TopicWidth / 2,
+                        Layout::Menu::TopicTops[era][topic - 1] + 10);
+    }
+    static void Name(const std::string& utf8) {
+        ClickOn(Layout::Setup::edJmeno);
+        tk::test::Type(utf8);
+    }
+    static void Count(int n) { ClickOn(Layout::Setup::Count(n)); }
+    static void Kind(int kind) {
+        const auto& tile = FindKind(kind)->Tile;
+        ClickOn({tile.Left, tile.Top, Layout::Setup::TileWidth, Layout::Setup::TileHeight});
+    }
+    static void Continue() { ClickOn(Layout::Frame::Pokr); }
+    static void Print() { ClickOn(Layout::Setup::Tisk); }
+    // The header buttons act at the press.
+    static void Evaluate() { PressOn(Layout::Frame::ibKont); }
+    static void NewItems() { PressOn(Layout::Frame::ibNove); }
+    static void OpenTable() { PressOn(Layout::Frame::ibTab); }
+    static void Back() { ClickOn(Layout::Frame::ibZpet); }
+
+    // The whole road from the menu: topic, kind, count, name, continue.
+    static void StartGame(int era, int topic, int kind, int count, const std::string& name) {
+        ChooseTopic(era, topic);
+        Kind(kind);
+        Count(count);
+        Name(name);
+        Continue();
+    }
+
+    static std::vector<std::string> Messages() {
+        std::vector<std::string> texts;
+        for (const auto& m : tk::MessageLog())
+            texts.push_back(m.text);
+        return texts;
+    }
+};
+
+} // namespace road
