@@ -17,6 +17,9 @@ struct TApplication::State {
     bool textInput = false;
     unsigned quitRequests = 0;
     TCursor shownCursor = crDefault - 1000;
+    // A display size the screen tests give instead of the driver's; 0 × 0 for
+    // the real one.
+    int displayW = 0, displayH = 0;
 };
 
 namespace tk {

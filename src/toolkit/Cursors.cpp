@@ -218,6 +218,7 @@ void TScreen::ForgetCursors() {
 
 TDisplayMode TScreen::DisplayMode() const {
     if (!tk::StartVideo()) return {};
+    if (const auto& s = Application->S(); s.displayW > 0) return {32, s.displayW, s.displayH};
     SDL_DisplayMode mode{};
     int index = 0;
     if (SDL_Window* w = Application->S().window) index = std::max(SDL_GetWindowDisplayIndex(w), 0);

@@ -415,14 +415,19 @@ void TApplication::MouseButtonEvent(int wx, int wy, int sdlButton, bool down) {
 }
 
 void TApplication::UpdateHover(TControl* target) {
-    if (target == hovered_) return;
-    TControl* old = hovered_;
+    const bool moved = target != hovered_;
     hovered_ = target;
     // While the mouse is held only the capturing control hears of entering
-    // and leaving.
-    if (old && (!capture_ || old == capture_)) Dispatch(old, [old] { old->MouseLeave(); });
-    if (target && hovered_ == target && (!capture_ || target == capture_))
-        Dispatch(target, [target] { target->MouseEnter(); });
+    // and leaving; once it is released, the control under the pointer hears
+    // at once, so a drop lands on a control that shows its hover state.
+    TControl* heard = capture_ ? (target == capture_ ? capture_ : nullptr) : target;
+    if (heard != entered_) {
+        TControl* old = entered_;
+        entered_ = heard;
+        if (old) Dispatch(old, [old] { old->MouseLeave(); });
+        if (heard && entered_ == heard) Dispatch(heard, [heard] { heard->MouseEnter(); });
+    }
+    if (!moved) return;
     CancelHint();
     hintArmed_ = true;
     hoverSince_ = GetTickCount();
@@ -569,6 +574,7 @@ void TApplication::FormHidden(TForm* f) {
         return false;
     };
     if (inside(capture_)) capture_ = nullptr;
+    if (inside(entered_)) entered_ = nullptr;
     if (inside(hovered_)) {
         hovered_ = nullptr;
         CancelHint();
@@ -597,6 +603,7 @@ void TApplication::FormDestroyed(TForm* f) {
 
 void TApplication::ControlDestroyed(TControl* c) {
     if (hovered_ == c) hovered_ = nullptr;
+    if (entered_ == c) entered_ = nullptr;
     if (capture_ == c) capture_ = nullptr;
     if (s_->watch == c) s_->watch = nullptr;
     for (TForm* f : zorder_)

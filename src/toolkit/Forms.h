@@ -130,7 +130,8 @@ class TApplication : public TObject {
     std::vector<TTimer*> timers_;
     TForm* mainForm_ = nullptr;
     TForm* active_ = nullptr;
-    TControl* hovered_ = nullptr;
+    TControl* hovered_ = nullptr; // under the pointer
+    TControl* entered_ = nullptr; // has heard it entered and not yet that it left
     TControl* capture_ = nullptr;
     TMouseButton captureButton_ = TMouseButton::mbLeft;
     bool clickPending_ = false;

@@ -11,6 +11,7 @@ namespace {
 struct Sound {
     bool tried = false;
     bool ready = false;
+    bool started = false;
     Mix_Chunk* chunk = nullptr;
 };
 
@@ -46,12 +47,13 @@ void PlaySoundFile(const std::string& path) {
     auto& log = tk::SoundLog();
     log.push_back(path);
     if (log.size() > 64) log.erase(log.begin());
-    if (path.empty()) return;
     Sound& s = TheSound();
+    s.started = false;
+    if (path.empty()) return;
     if (!OpenAudio(s)) return;
     StopSound();
     s.chunk = Mix_LoadWAV(tk::ResolvePath(path).c_str());
-    if (s.chunk) Mix_PlayChannel(0, s.chunk, 0);
+    s.started = s.chunk && Mix_PlayChannel(0, s.chunk, 0) >= 0;
 }
 
 HMODULE LoadLibrary(const std::string& path) {
@@ -71,6 +73,10 @@ namespace tk {
 std::vector<std::string>& SoundLog() {
     static std::vector<std::string> log;
     return log;
+}
+
+bool SoundStarted() {
+    return TheSound().started;
 }
 
 void ShutdownSound() {

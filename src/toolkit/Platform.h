@@ -19,6 +19,8 @@ namespace tk {
 
 // The files asked to play, most recent last (for the screen tests).
 std::vector<std::string>& SoundLog();
+// Whether the last file asked to play was decoded and started.
+bool SoundStarted();
 void ShutdownSound();
 
 } // namespace tk

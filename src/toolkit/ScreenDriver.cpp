@@ -129,6 +129,11 @@ void Start() {
     Idle();
 }
 
+void SetDisplaySize(int width, int height) {
+    Application->S().displayW = width;
+    Application->S().displayH = height;
+}
+
 void Stop() {
     ShutdownSound();
     Shutdown();

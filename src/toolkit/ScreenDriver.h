@@ -37,6 +37,9 @@ void Quit();
 TColor Pixel(int x, int y);
 bool SaveDesktopPng(const std::string& path);
 
+// The size of the display the program runs on; 0 × 0 for the dummy driver's.
+void SetDisplaySize(int width, int height);
+
 // Message boxes that appear are answered with this key (Esc by default).
 void AnswerMessageBoxesWith(Word vk);
 

@@ -70,6 +70,27 @@ TEST(ImageButton, SwapsPictureAndSoundsOnlyWhileActive) {
     EXPECT_EQ(Pixel(300, 40), clWhite);
 }
 
+TEST(ImageButton, ReleasedOverAnotherButtonThatOneShowsItsHoverPictureAtOnce) {
+    auto form = ShownForm<ButtonForm>();
+    TImageButton* other = NewControl<TImageButton>(form.get());
+    other->SetBounds(364, 5, 91, 75);
+    other->SetPict(form->normal.get());
+    other->SetOnPict(form->over.get());
+    other->Picture->Assign(other->Pict());
+    other->OnZvuk = "other.wav";
+    Move(10, 300);
+    Press(300, 40);
+    Move(400, 40);
+    EXPECT_EQ(Pixel(400, 40), clRed) << "while the first holds the mouse the second does not hear";
+    size_t mark = tk::SoundLog().size();
+    Release(400, 40);
+    EXPECT_EQ(Pixel(400, 40), clWhite);
+    EXPECT_EQ(Pixel(300, 40), clRed);
+    EXPECT_EQ(SoundsSince(mark), std::vector<std::string>{"other.wav"});
+    Move(10, 300);
+    EXPECT_EQ(Pixel(400, 40), clRed);
+}
+
 TEST(ImageButton, DeactivatingInItsOwnPressSilencesThatClick) {
     auto form = ShownForm<ButtonForm>();
     Move(300, 40);

@@ -223,15 +223,29 @@ TEST(Cursors, FileCursorKeepsItsHotSpotAndDamagedFilesFallBackToStock) {
     EXPECT_FALSE(Screen->CursorFromFile(13));
 }
 
-TEST(Sounds, DamagedMissingAndMisnamedSoundsAreSilence) {
+TEST(Sounds, DamagedMissingAndMisnamedSoundsAreSilenceAndTheNextGoodOnePlays) {
     TTempDir dir;
     std::string wav = WavFile();
-    PlaySoundFile(dir.Write("sound/click.wav", wav));
-    for (size_t cut : Cuts(wav.size()))
-        PlaySoundFile(dir.Write("sound/cut.wav", wav.substr(0, cut)));
-    PlaySoundFile(dir.Write("sound/photo.wav", kJpeg));
-    PlaySoundFile(dir.Path() + "/sound/none.wav");
-    PlaySoundFile("");
-    EXPECT_EQ(tk::SoundLog().back(), "");
+    const std::string good = dir.Write("sound/click.wav", wav);
+    PlaySoundFile(good);
+    ASSERT_TRUE(tk::SoundStarted()) << "the dummy audio device plays a good sound";
+    std::vector<std::string> broken;
+    for (size_t cut : Cuts(wav.size())) {
+        // A cut in the data still holds a playable beginning; only cuts into
+        // the headers make a file that cannot be played.
+        if (cut < 44)
+            broken.push_back(
+                dir.Write("sound/cut" + std::to_string(cut) + ".wav", wav.substr(0, cut)));
+    }
+    broken.push_back(dir.Write("sound/photo.wav", kJpeg));
+    broken.push_back(dir.Path() + "/sound/none.wav");
+    broken.push_back("");
+    for (const std::string& path : broken) {
+        PlaySoundFile(good);
+        PlaySoundFile(path);
+        EXPECT_FALSE(tk::SoundStarted()) << path;
+        PlaySoundFile(good);
+        EXPECT_TRUE(tk::SoundStarted()) << "after " << path;
+    }
     StopSound();
 }

@@ -24,15 +24,52 @@ TEST(ExceptionHook, FileThatCannotBeOpenedEndsTheProgramAnythingElseIsDropped) {
     EXPECT_TRUE(Application->Terminated());
 }
 
-TEST(DisplaySwitch, WindowedProgramNeverFillsTheDisplayAndShowsNoMessage) {
+namespace {
+
+// The display switch as the program runs it, not in the tests' plain window.
+struct DisplaySwitch : testing::Test {
+    void SetUp() override { Screen->SetWindowedOnly(false); }
+    void TearDown() override {
+        Screen->LeaveDisplay();
+        Screen->SetWindowedOnly(true);
+        SetDisplaySize(0, 0);
+        tk::ShowWindow();
+    }
+};
+
+} // namespace
+
+TEST_F(DisplaySwitch, ADisplayLargeEnoughIsFilledWhileActiveAndLeftWhenNot) {
+    SetDisplaySize(1920, 1080);
     TScrResChanger changer;
-    size_t before = tk::MessageLog().size();
+    const size_t before = tk::MessageLog().size();
+    changer.SwitchMode(nullptr);
+    EXPECT_TRUE(Screen->FillsDisplay());
+    changer.RestoreMode(nullptr);
+    EXPECT_FALSE(Screen->FillsDisplay());
+    changer.SwitchMode(nullptr);
+    EXPECT_TRUE(Screen->FillsDisplay()) << "activated again, the switch comes back";
+    EXPECT_EQ(tk::MessageLog().size(), before);
+}
+
+TEST_F(DisplaySwitch, ADisplayTooSmallIsToldOnceAndNeverFilled) {
+    SetDisplaySize(600, 400);
+    TScrResChanger changer;
+    const size_t before = tk::MessageLog().size();
     changer.SwitchMode(nullptr);
     changer.RestoreMode(nullptr);
     changer.SwitchMode(nullptr);
-    EXPECT_FALSE(changer.FirstTime);
     EXPECT_FALSE(Screen->FillsDisplay());
-    EXPECT_EQ(tk::MessageLog().size(), before);
+    ASSERT_EQ(tk::MessageLog().size(), before + 1);
+    EXPECT_EQ(tk::MessageLog().back().text, kModeMessage);
+}
+
+TEST_F(DisplaySwitch, WindowedProgramNeverFillsTheDisplay) {
+    Screen->SetWindowedOnly(true);
+    SetDisplaySize(1920, 1080);
+    TScrResChanger changer;
+    changer.SwitchMode(nullptr);
+    EXPECT_FALSE(Screen->FillsDisplay()) << "--window keeps the plain window";
 }
 
 TEST(Backdrop, BlackOverTheDesktopAndDeafToInput) {
