@@ -87,24 +87,28 @@ const std::set<std::u32string>& FunctionWords() {
             "tento",  "táto",   "toto",    "tieto",   "tohto",   "tejto",   "tomto",   "týchto",
             "tomu",   "tými",   "tých",    "alebo",   "kedy",    "koho",    "čoho",    "prečo",
             "podľa",  "počas",  "medzi",   "pred",    "potom",   "okrem",   "proti",   "najmä",
-            "veľmi",  "však",   "ešte",    "tiež",    "preto",   "teda",    "svoj",
-            "svoja",  "svoje",  "svojho",  "svojej",  "svojim",  "svojou",  "svojich", "svojimi",
-            "sami",   "samo",   "nich",    "nimi",    "naše",    "nemu",    "ňomu",    "ňou",
-            "ktorú",  "akým",   "akou",    "aké",     "aká",     "aký",     "akého",   "akej",
-            "akom",   "akých",  "akými",   "všetky",  "všetci",  "celý",    "celá",    "celé",
-            "koľko",  "odkiaľ", "kadiaľ",
+            "veľmi",  "však",   "ešte",    "tiež",    "preto",   "teda",    "svoj",    "svoja",
+            "svoje",  "svojho", "svojej",  "svojim",  "svojou",  "svojich", "svojimi", "sami",
+            "samo",   "nich",   "nimi",    "naše",    "nemu",    "ňomu",    "ňou",     "ktorú",
+            "akým",   "akou",   "aké",     "aká",     "aký",     "akého",   "akej",    "akom",
+            "akých",  "akými",  "všetky",  "všetci",  "celý",    "celá",    "celé",    "koľko",
+            "odkiaľ", "kadiaľ", "stal",    "stala",   "stalo",   "stali",
         };
         std::set<std::u32string> s;
-        for (const char* w : list) s.insert(Decode(w));
+        for (const char* w : list)
+            s.insert(Decode(w));
         return s;
     }();
     return words;
 }
 
-size_t Length(std::string_view utf8) { return Decode(utf8).size(); }
+size_t Length(std::string_view utf8) {
+    return Decode(utf8).size();
+}
 
 std::string Trim(std::string s) {
-    while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' ')) s.pop_back();
+    while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' '))
+        s.pop_back();
     return s;
 }
 
@@ -132,7 +136,8 @@ bool SameWord(const std::u32string& a, const std::u32string& b) {
     if (shorter == 0) return false;
     size_t need = std::min<size_t>(5, shorter - 1);
     size_t common = 0;
-    while (common < shorter && a[common] == b[common]) ++common;
+    while (common < shorter && a[common] == b[common])
+        ++common;
     return common >= need;
 }
 
@@ -160,7 +165,8 @@ std::string GiveawayReason(std::string_view question, std::string_view right,
         reasons.push_back("správna odpoveď má " + std::to_string(Length(right)) +
                           " znakov, dlhšia nesprávna len " + std::to_string(longerWrong));
     std::string out;
-    for (const auto& r : reasons) out += (out.empty() ? "" : "; ") + r;
+    for (const auto& r : reasons)
+        out += (out.empty() ? "" : "; ") + r;
     return out;
 }
 
@@ -196,7 +202,8 @@ GiveawayReport CheckGiveaways(const std::string& contentDir, const std::string& 
     for (const auto& path : files) {
         std::ifstream in(path);
         std::vector<std::string> lines;
-        while (std::getline(in, line)) lines.push_back(Trim(line));
+        while (std::getline(in, line))
+            lines.push_back(Trim(line));
         std::string topic = path.stem().string();
         if (lines.empty() || lines[0] != "[" + topic + "]" || (lines.size() - 1) % 4 != 0) {
             report.Errors.push_back(path.string() + ": čakám hlavičku [" + topic +

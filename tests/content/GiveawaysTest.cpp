@@ -35,13 +35,15 @@ TEST(Giveaways, ReasonsForSingleItems) {
         {"O čom rozpráva Odysea?", "o návrate Odysea domov", "o založení Ríma",
          "o výprave Alexandra Macedónskeho", true, false},
         // Case and diacritics of capitals do not hide a repeat.
-        {"Kto vládol v NITRE?", "nitriansky knieža Pribina", "Mojmír I.", "Rastislav", true,
-         false},
+        {"Kto vládol v NITRE?", "nitrianske knieža Pribina", "moravské knieža Mojmír",
+         "bavorský gróf Ratbod", true, false},
         // A wrong answer repeating a word of the question too makes it fair.
         {"Ktoré kniežatstvo sa spojilo s Nitrianskym?", "Moravské kniežatstvo",
          "Pražské kniežatstvo", "Avarský kaganát", false, false},
         // Function words and short words are not give-aways.
-        {"Ktorý kráľ bol podľa povesti múdry?", "Šalamún, ktorý súdil", "Dávid", "Saul", false,
+        {"Ktorý kráľ bol podľa povesti múdry?", "Šalamún, ktorý súdil", "Dávid, jeho otec", "Saul",
+         false, false},
+        {"Kto sa stal vládcom po Leninovi?", "Josif Stalin", "Lev Trockij", "Kerenskij", false,
          false},
         // Exactly twice the longer wrong answer is still fair; one more is not.
         {"Kto?", "abcdefgh", "abcd", "ab", false, false},

@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     for (const auto& g : report.Found)
         std::printf("test/%s.txt: %s\n  %s\n", g.Topic.c_str(), g.Question.c_str(),
                     g.Reason.c_str());
-    for (const auto& e : report.Errors) std::printf("%s\n", e.c_str());
+    for (const auto& e : report.Errors)
+        std::printf("%s\n", e.c_str());
     std::printf("%d otázok, %zu prezrádza odpoveď, %d výnimiek\n", report.Items,
                 report.Found.size(), report.Excepted);
     return report.Found.empty() && report.Errors.empty() && report.Items > 0 ? 0 : 1;
