@@ -3,6 +3,8 @@
 // sizes, seams with the backgrounds, readable rows under the labels, the
 // transparent key of the hint bubble, cursors and sounds.
 #include "AssetFiles.h"
+#include "GameKinds.h"
+#include "Layouts.h"
 #include "Selection.h"
 
 #include <gtest/gtest.h>
@@ -278,57 +280,71 @@ TEST(AssetTree, PicturesJoinTheBackgroundsTheyStandOn) {
     for (const auto& setup : SetupBackgrounds())
         continueScreens.push_back(setup);
 
-    std::vector<Placement> placements = {
-        {Strings({Asset::Check0, Asset::Check1}), gameScreens, 273, 5},
-        {Strings({Asset::New0, Asset::New1}), gameScreens, 364, 5},
-        {Strings({Asset::Tab0, Asset::Tab1}), gameScreens, 455, 5},
-        {Strings({Asset::Back0, Asset::Back1}), withTable, 546, 5},
-        {TitlePictures(), withTable, 6, 6},
-        {Strings({Asset::MenuKonec, Asset::MenuKonecHover}), {Asset::MenuBackground}, 546, 5},
-        {Strings({Asset::SetupZpet, Asset::SetupZpetHover}), SetupBackgrounds(), 546, 5},
-        {Strings({Asset::Pokracuj, Asset::Pokr1}), continueScreens, 526, 457},
-        {Strings({Asset::Tiskni, Asset::Tisk1}), SetupBackgrounds(), 24, 457},
-        {Strings({Asset::TestOk, Asset::TestKo, Asset::TestSel}), {Asset::BgTest}, 563, 223},
-        {Strings({Asset::TestOk, Asset::TestKo, Asset::TestSel}), {Asset::BgTest}, 563, 367},
-        {Strings({Asset::TestSel}), {Asset::BgObra}, 577, 105},
-        {Strings({Asset::TestSel}), {Asset::BgObra}, 577, 429},
-        {Strings({Asset::TestOk, Asset::TestKo, Asset::TestSel}), {Asset::BgObrb}, 182, 429},
-        {Strings({Asset::TestOk, Asset::TestKo, Asset::TestSel}), {Asset::BgObrb}, 604, 429},
-        {Strings({Asset::CheckOk, Asset::CheckKo}), {Asset::BgSpoj, Asset::BgSpoj5}, 601, 120},
-        {Strings({Asset::CheckOk, Asset::CheckKo}), {Asset::BgSpoj}, 601, 408},
-        {Strings({Asset::CheckOk, Asset::CheckKo}), {Asset::BgRozh, Asset::BgObra}, 605, 101},
-        {Strings({Asset::CheckOk, Asset::CheckKo}), {Asset::BgRozh, Asset::BgObra}, 605, 425},
-        {Strings({Asset::CheckOk, Asset::CheckKo}), {"BMP\\sum_10.bmp"}, 569, 425},
-        {Strings({Asset::CheckOk, Asset::CheckKo}), {"BMP\\sum_20.bmp"}, 278, 425},
-        {Strings({Asset::CheckOk, Asset::CheckKo}), {"BMP\\sum_20.bmp"}, 605, 101},
-        {Strings({Asset::RozhYes, Asset::RozhNo}), {Asset::BgRozh}, 547, 101},
-        {Strings({Asset::RozhYes, Asset::RozhNo}), {Asset::BgRozh}, 547, 425},
-        {Strings({Asset::TileTest0, Asset::TileTest1}), SetupBackgrounds(), 311, 248},
-        {Strings({Asset::TileSpoj0, Asset::TileSpoj1}), SetupBackgrounds(), 464, 248},
-        {Strings({Asset::TileRozh0, Asset::TileRozh1}), SetupBackgrounds(), 464, 321},
-        {Strings({Asset::TileObra0, Asset::TileObra1}), SetupBackgrounds(), 311, 321},
-        {{CountButton(5, false), CountButton(5, true)}, SetupBackgrounds(), 139, 259},
-        {{CountButton(10, false), CountButton(10, true)}, SetupBackgrounds(), 210, 299},
-        {{CountButton(15, false), CountButton(15, true)}, SetupBackgrounds(), 209, 376},
-        {{CountButton(20, false), CountButton(20, true)}, SetupBackgrounds(), 134, 415},
+    using namespace Layout;
+    const auto at = [](const Box& b) { return std::pair{b.Left, b.Top}; };
+    struct Row {
+        std::vector<std::string> pictures, backgrounds;
+        Box place;
+    };
+    const auto ok = Strings({Asset::CheckOk, Asset::CheckKo});
+    const auto testMarks = Strings({Asset::TestOk, Asset::TestKo, Asset::TestSel});
+    std::vector<Row> rows = {
+        {Strings({Asset::Check0, Asset::Check1}), gameScreens, Frame::ibKont},
+        {Strings({Asset::New0, Asset::New1}), gameScreens, Frame::ibNove},
+        {Strings({Asset::Tab0, Asset::Tab1}), gameScreens, Frame::ibTab},
+        {Strings({Asset::Back0, Asset::Back1}), withTable, Frame::ibZpet},
+        {TitlePictures(), withTable, Frame::Titul},
+        {Strings({Asset::MenuKonec, Asset::MenuKonecHover}),
+         {Asset::MenuBackground},
+         Frame::ibZpet},
+        {Strings({Asset::SetupZpet, Asset::SetupZpetHover}), SetupBackgrounds(), Frame::ibZpet},
+        {Strings({Asset::Pokracuj, Asset::Pokr1}), continueScreens, Frame::Pokr},
+        {Strings({Asset::Tiskni, Asset::Tisk1}), SetupBackgrounds(), Setup::Tisk},
+        {testMarks, {Asset::BgTest}, Layout::Test::Marker(1)},
+        {testMarks, {Asset::BgTest}, Layout::Test::Marker(3)},
+        {Strings({Asset::TestSel}), {Asset::BgObra}, Obrazky::Answer(1)},
+        {Strings({Asset::TestSel}), {Asset::BgObra}, Obrazky::Answer(kMaxRows)},
+        {testMarks, {Asset::BgObrb}, Foto::Flag(0)},
+        {testMarks, {Asset::BgObrb}, Foto::Flag(2)},
+        {ok, {Asset::BgSpoj, Asset::BgSpoj5}, Spoj::Marker(1)},
+        {ok, {Asset::BgSpoj}, Spoj::Marker(kMaxRows)},
+        {ok, {Asset::BgRozh}, Spravne::Marker(1)},
+        {ok, {Asset::BgRozh}, Spravne::Marker(kMaxRows)},
+        {ok, {Asset::BgObra}, Obrazky::Marker(1)},
+        {ok, {Asset::BgObra}, Obrazky::Marker(kMaxRows)},
+        {ok, {"BMP\\sum_10.bmp"}, Summary::OneColumnMarker(10)},
+        {ok, {"BMP\\sum_20.bmp"}, Summary::TwoColumnMarker(19)},
+        {ok, {"BMP\\sum_20.bmp"}, Summary::TwoColumnMarker(2)},
+        {Strings({Asset::RozhYes, Asset::RozhNo}), {Asset::BgRozh}, Spravne::Answer(1)},
+        {Strings({Asset::RozhYes, Asset::RozhNo}), {Asset::BgRozh}, Spravne::Answer(kMaxRows)},
         {{CountArrow(5), CountArrow(10), CountArrow(15), CountArrow(20)},
          SetupBackgrounds(),
-         107,
-         299},
-        {{KindSample(1), KindSample(4)}, SetupBackgrounds(), 240, 82},
-        {{KindSample(2), KindSample(3)}, SetupBackgrounds(), 14, 153},
+         Setup::imgPriklady},
     };
-    const int eraTops[] = {102, 163, 224, 285, 346, 407};
+    for (int count : {5, 10, 15, 20})
+        rows.push_back({{CountButton(count, false), CountButton(count, true)},
+                        SetupBackgrounds(),
+                        Setup::Count(count)});
+    for (const GameKindInfo& kind : GameKinds()) {
+        rows.push_back({{kind.Tile.Normal, kind.Tile.Chosen},
+                        SetupBackgrounds(),
+                        {kind.Tile.Left, kind.Tile.Top, Setup::TileWidth, Setup::TileHeight}});
+        rows.push_back(
+            {{KindSample(kind.Number)}, SetupBackgrounds(), {kind.Sample.Left, kind.Sample.Top}});
+    }
     for (int era = 1; era <= kEraCount; ++era) {
-        placements.push_back({{EraPicture(era, false), EraPicture(era, true)},
-                              {Asset::MenuBackground},
-                              8,
-                              eraTops[era - 1]});
+        rows.push_back({{EraPicture(era, false), EraPicture(era, true)},
+                        {Asset::MenuBackground},
+                        Menu::Era(era)});
         for (int topic = 1; topic <= EraTopicCount[era]; ++topic)
-            placements.push_back({{TopicPicture(era, topic, false), TopicPicture(era, topic, true)},
-                                  {Asset::MenuBackground},
-                                  333,
-                                  133});
+            rows.push_back({{TopicPicture(era, topic, false), TopicPicture(era, topic, true)},
+                            {Asset::MenuBackground},
+                            {Menu::TopicLeft, Menu::TopicTops[1][0]}});
+    }
+    std::vector<Placement> placements;
+    for (const Row& r : rows) {
+        auto [x, y] = at(r.place);
+        placements.push_back({r.pictures, r.backgrounds, x, y});
     }
 
     std::map<std::string, Bmp> cache;
@@ -366,7 +382,7 @@ TEST(AssetTree, PicturesJoinTheBackgroundsTheyStandOn) {
     // from the background left of it and shows bg_blue stretched.
     const Bmp& blue = get(Asset::BgBlue);
     for (const char* bgPath : {Asset::BgRozh, Asset::BgObra}) {
-        const Rgb8 under = get(bgPath).At(6, 280);
+        const Rgb8 under = get(bgPath).At(Layout::Cover.Left - 1, Layout::Cover.Top);
         for (int y = 0; y < blue.Height; y += 7)
             for (int x = 0; x < blue.Width; x += 7)
                 ASSERT_EQ(blue.At(x, y), under) << "bg_blue differs from " << bgPath;
@@ -381,34 +397,32 @@ struct Guide {
 };
 
 std::vector<Guide> LabelGuides() {
+    using namespace Layout;
     std::vector<Guide> g;
-    g.push_back({Asset::BgTest, {29, 122, 583, 60}, true});
-    for (int i = 0; i < 3; ++i)
-        g.push_back({Asset::BgTest, {64, 224 + 72 * i, 500, 20}, true});
+    auto add = [&g](const std::string& bg, const Box& b, bool black) {
+        g.push_back({bg, {b.Left, b.Top, b.Width, b.Height}, black});
+    };
+    add(Asset::BgTest, Layout::Test::lbOtazka, true);
+    for (int k = 1; k <= 3; ++k)
+        add(Asset::BgTest, Layout::Test::Answer(k), true);
     for (int count : {5, 10})
         for (int p = 1; p <= count; ++p)
-            g.push_back({SummaryBackground(count), {85, 106 + 36 * (p - 1), 470, 20}, true});
+            add(SummaryBackground(count), Summary::OneColumnLabel(p), true);
     for (int count : {15, 20})
-        for (int p = 1; p <= count; ++p) {
-            const int row = (p + 1) / 2;
-            const bool left = p % 2 == 1;
-            g.push_back({SummaryBackground(count),
-                         {left ? 19 : 346, 106 + 36 * (row - 1), left ? 248 : 250, 20},
-                         true});
-        }
-    for (int i = 1; i <= 10; ++i) {
-        g.push_back({Asset::BgSpoj, {50, 126 + 32 * (i - 1), 180, 20}, false});
-        if (i <= 5) g.push_back({Asset::BgSpoj5, {50, 126 + 32 * (i - 1), 180, 20}, false});
-        g.push_back({Asset::BgRozh, {19, 106 + 36 * (i - 1), 517, 20}, true});
-        g.push_back({Asset::BgObra, {18, 106 + 36 * (i - 1), 557, 20}, true});
-        const int top = 165 + 30 * (i - 1);
-        for (Rect r : {Rect{32, top, 30, 20}, Rect{110, top, 250, 20}, Rect{390, top, 40, 20},
-                       Rect{478, top, 40, 20}, Rect{558, top, 40, 20}})
-            g.push_back({Asset::TableBackground, r, true});
+        for (int p = 1; p <= count; ++p)
+            add(SummaryBackground(count), Summary::TwoColumnLabel(p), true);
+    for (int i = 1; i <= kMaxRows; ++i) {
+        add(Asset::BgSpoj, Spoj::Label(i), false);
+        if (i <= 5) add(Asset::BgSpoj5, Spoj::Label(i), false);
+        add(Asset::BgRozh, Spravne::Label(i), true);
+        add(Asset::BgObra, Obrazky::Label(i), true);
+        for (const Box& column :
+             {Tabulka::Por, Tabulka::Jmeno, Tabulka::OK, Tabulka::KO, Tabulka::Znamka})
+            add(Asset::TableBackground, Tabulka::At(column, i), true);
     }
-    g.push_back({Asset::BgObrb, {11, 6, 619, 49}, true});
-    for (int x : {22, 232, 443})
-        g.push_back({Asset::BgObrb, {x, 430, 161, 20}, true});
+    add(Asset::BgObrb, Foto::Otazka, true);
+    for (int k = 0; k < 3; ++k)
+        add(Asset::BgObrb, Foto::Moznost(k), true);
     return g;
 }
 

@@ -5,6 +5,7 @@
 #include "Families.h"
 
 #include "AssetFiles.h"
+#include "Layouts.h"
 #include "Widgets.h"
 
 #include <string>
@@ -31,7 +32,7 @@ void TestBackground(AssetWriter& out) {
     Caption(cr, "Klikni na správnu odpoveď:", 24, 199, 400);
     const char* letters[] = {"A", "B", "C"};
     for (int i = 0; i < 3; ++i) {
-        const double top = 224 + 72 * i; // label top
+        const double top = Layout::Test::Answer(i + 1).Top;
         DrawRowBand(cr, 30, top - 7, 566, 34);
         cairo_arc(cr, 47, top + 10, 11, 0, 2 * M_PI);
         SetColour(cr, Pal::Base);
@@ -48,22 +49,21 @@ void SummaryBackground(AssetWriter& out, int count) {
     Canvas c(640, 480);
     GameScreenBase(c);
     cairo_t* cr = c.Cr();
-    if (count <= 10) {
+    using namespace Layout::Summary;
+    if (count <= OneColumnPositions) {
         for (int p = 1; p <= count; ++p) {
-            const double top = 106 + 36 * (p - 1);
-            DrawRowBand(cr, 44, top - 6, 518, 32);
+            const Box label = OneColumnLabel(p), marker = OneColumnMarker(p);
+            DrawRowBand(cr, label.Left - 41, label.Top - 6, label.Width + 48, 32);
             TextStyle t{{14, true}, Pal::Base};
             t.A = Align::Right;
-            DrawText(cr, (std::to_string(p) + ".").c_str(), 46, top, 34, 20, t);
-            DrawMarkerSlot(cr, 569, 101 + 36 * (p - 1));
+            DrawText(cr, (std::to_string(p) + ".").c_str(), label.Left - 39, label.Top, 34, 20, t);
+            DrawMarkerSlot(cr, marker.Left, marker.Top);
         }
     } else {
         for (int p = 1; p <= count; ++p) {
-            const int row = (p + 1) / 2;
-            const double top = 106 + 36 * (row - 1);
-            const bool left = p % 2 == 1;
-            DrawRowBand(cr, left ? 13 : 340, top - 6, left ? 259 : 261, 32);
-            DrawMarkerSlot(cr, left ? 278 : 605, 101 + 36 * (row - 1), std::to_string(p).c_str());
+            const Box label = TwoColumnLabel(p), marker = TwoColumnMarker(p);
+            DrawRowBand(cr, label.Left - 6, label.Top - 6, label.Width + 11, 32);
+            DrawMarkerSlot(cr, marker.Left, marker.Top, std::to_string(p).c_str());
         }
     }
     DrawFootnote(cr, "Klikni na otázku a môžeš zmeniť odpoveď. Potom stlač Vyhodnoť.");
@@ -74,15 +74,16 @@ void SpojBackground(AssetWriter& out, int rows) {
     Canvas c(640, 480);
     GameScreenBase(c);
     cairo_t* cr = c.Cr();
-    Caption(cr, "Pojem", 50, 99, 180, Align::Center);
-    Caption(cr, "Jeho dvojica", 232, 99, 359, Align::Center);
+    using namespace Layout::Spoj;
+    Caption(cr, "Pojem", Label(1).Left, Label(1).Top - 27, Label(1).Width, Align::Center);
+    Caption(cr, "Jeho dvojica", Oval(1).Left, Oval(1).Top - 27, Oval(1).Width, Align::Center);
     for (int i = 1; i <= rows; ++i) {
-        const double top = 126 + 32 * (i - 1);
-        FillRound(cr, 44, top - 3, 188, 26, 7, Pal::Header);
-        StrokeRound(cr, 44, top - 3, 188, 26, 7, Pal::PanelEdge, 1);
+        const Box label = Label(i), oval = Oval(i), marker = Marker(i);
+        FillRound(cr, label.Left - 6, label.Top - 3, label.Width + 8, 26, 7, Pal::Header);
+        StrokeRound(cr, label.Left - 6, label.Top - 3, label.Width + 8, 26, 7, Pal::PanelEdge, 1);
         // The socket the oval sits in; it shows while an oval is dragged away.
-        FillRound(cr, 230, top - 2, 363, 24, 12, Pal::Deep);
-        DrawMarkerSlot(cr, 601, 120 + 32 * (i - 1));
+        FillRound(cr, oval.Left - 2, oval.Top - 2, oval.Width + 4, 24, 12, Pal::Deep);
+        DrawMarkerSlot(cr, marker.Left, marker.Top);
     }
     DrawFootnote(cr, "Chyť ovál myšou a pusti ho na iný ovál – vymenia si miesta.");
     out.Bitmap(rows == 10 ? Asset::BgSpoj : Asset::BgSpoj5, c);
@@ -92,12 +93,14 @@ void RozhBackground(AssetWriter& out) {
     Canvas c(640, 480);
     GameScreenBase(c);
     cairo_t* cr = c.Cr();
-    for (int i = 1; i <= 10; ++i) {
-        const double top = 106 + 36 * (i - 1);
-        DrawRowBand(cr, 12, top - 4, 529, 28);
+    using namespace Layout::Spravne;
+    for (int i = 1; i <= kMaxRows; ++i) {
+        const Box label = Label(i), answer = Answer(i);
+        const double top = label.Top;
+        DrawRowBand(cr, label.Left - 7, top - 4, label.Width + 12, 28);
         // The empty answer field; the answer picture covers it once pressed.
         cairo_save(cr);
-        RoundRect(cr, 550.5, top - 1.5, 51, 25, 7);
+        RoundRect(cr, answer.Left + 3.5, answer.Top + 3.5, answer.Width - 7, 25, 7);
         SetColour(cr, Pal::Deep, 0.4);
         cairo_fill_preserve(cr);
         const double dash[] = {3, 3};
@@ -107,8 +110,8 @@ void RozhBackground(AssetWriter& out) {
         cairo_stroke(cr);
         cairo_restore(cr);
         TextStyle q{{13, true}, Pal::Pale};
-        DrawText(cr, "?", 551, top, 50, 20, q);
-        DrawMarkerSlot(cr, 605, 101 + 36 * (i - 1));
+        DrawText(cr, "?", answer.Left + 4, top, answer.Width - 8, 20, q);
+        DrawMarkerSlot(cr, Marker(i).Left, Marker(i).Top);
     }
     DrawFootnote(cr, "Klikni na políčko pri tvrdení: raz je ÁNO, ešte raz NIE.");
     out.Bitmap(Asset::BgRozh, c);
@@ -118,37 +121,39 @@ void ObraBackground(AssetWriter& out) {
     Canvas c(640, 480);
     GameScreenBase(c);
     cairo_t* cr = c.Cr();
-    for (int i = 1; i <= 10; ++i) {
-        const double top = 106 + 36 * (i - 1);
-        DrawRowBand(cr, 12, top - 4, 593, 30);
+    using namespace Layout::Obrazky;
+    for (int i = 1; i <= kMaxRows; ++i) {
+        const Box label = Label(i), answer = Answer(i);
+        DrawRowBand(cr, label.Left - 6, label.Top - 4, answer.Right() - label.Left + 9, 30);
         // An open ring where the answered mark will stand.
-        cairo_arc(cr, 589.5, top + 11.5, 8, 0, 2 * M_PI);
+        cairo_arc(cr, answer.Left + 12.5, answer.Top + 12.5, 8, 0, 2 * M_PI);
         SetColour(cr, Pal::CreamEdge);
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
-        DrawMarkerSlot(cr, 605, 101 + 36 * (i - 1));
+        DrawMarkerSlot(cr, Marker(i).Left, Marker(i).Top);
     }
     DrawFootnote(cr, "Klikni na otázku – otvorí sa fotografia s otázkou a tromi možnosťami.");
     out.Bitmap(Asset::BgObra, c);
 }
 
-// The photo dialog: the question on top, the photograph (494 × 336 at 73, 71)
-// in a frame, the three options along the bottom.
+// The photo dialog: the question on top, the photograph in a frame, the three
+// options along the bottom.
 void PhotoBackground(AssetWriter& out) {
+    using namespace Layout::Foto;
     Canvas c(640, 480);
     cairo_t* cr = c.Cr();
-    DrawRowBand(cr, 6, 3, 628, 56);
-    FillRound(cr, 62, 63, 516, 354, 8, Pal::Deep);
-    FillRound(cr, 65, 64, 510, 350, 6, Pal::CreamEdge);
-    FillRect(cr, 72, 70, 496, 338, Pal::Deep);
-    FillRect(cr, 73, 71, 494, 336, Mix(Pal::Base, Pal::Deep, 0.5));
-    DrawKindIcon(cr, 4, 320, 225, 64, Mix(Pal::Base, Pal::Pale, 0.35),
+    DrawRowBand(cr, Otazka.Left - 5, Otazka.Top - 3, Otazka.Width + 9, 56);
+    const Box p = Photo;
+    FillRound(cr, p.Left - 11, p.Top - 8, p.Width + 22, p.Height + 18, 8, Pal::Deep);
+    FillRound(cr, p.Left - 8, p.Top - 7, p.Width + 16, p.Height + 14, 6, Pal::CreamEdge);
+    FillRect(cr, p.Left - 1, p.Top - 1, p.Width + 2, p.Height + 2, Pal::Deep);
+    FillRect(cr, p.Left, p.Top, p.Width, p.Height, Mix(Pal::Base, Pal::Deep, 0.5));
+    DrawKindIcon(cr, 4, p.CenterX(), p.Top + 154, 64, Mix(Pal::Base, Pal::Pale, 0.35),
                  Mix(Pal::Base, Pal::Deep, 0.5));
     TextStyle t{{15, true}, Mix(Pal::Base, Pal::Pale, 0.45)};
-    DrawText(cr, "Fotografia", 73, 262, 494, 24, t);
-    const double lefts[] = {16, 226, 437};
-    for (double x : lefts)
-        DrawRowBand(cr, x, 424, 196, 31);
+    DrawText(cr, "Fotografia", p.Left, p.Top + 191, p.Width, 24, t);
+    for (int k = 0; k < 3; ++k)
+        DrawRowBand(cr, Moznost(k).Left - 6, Moznost(k).Top - 6, 196, 31);
     DrawFootnote(cr, "Vyber jednu možnosť a klikni na Pokračuj.");
     out.Bitmap(Asset::BgObrb, c);
 }
@@ -167,13 +172,13 @@ void TableBackground(AssetWriter& out) {
     StrokeRound(cr, 14, 122, 612, 344, 12, Pal::PanelEdge, 1);
     TextStyle col{{15, true}, Pal::Gold};
     col.A = Align::Left;
-    DrawText(cr, "Meno", 110, 134, 250, 20, col);
+    DrawText(cr, "Meno", Layout::Tabulka::Jmeno.Left, 134, Layout::Tabulka::Jmeno.Width, 20, col);
     col.A = Align::Center;
     DrawText(cr, "Správne", 370, 134, 80, 20, col);
     DrawText(cr, "Chybne", 458, 134, 80, 20, col);
     DrawText(cr, "Známka", 538, 134, 80, 20, col);
-    for (int i = 0; i < 10; ++i) {
-        const double top = 165 + 30 * i;
+    for (int i = 0; i < kMaxRows; ++i) {
+        const double top = Layout::Tabulka::RowTop(i + 1);
         DrawRowBand(cr, 24, top - 3, 592, 26, i % 2 == 1);
         SetColour(cr, Pal::CreamEdge);
         cairo_set_line_width(cr, 1);

@@ -5,9 +5,11 @@
 
 #include "AssetFiles.h"
 #include "Content.h"
+#include "GameKinds.h"
 #include "Selection.h"
 #include "Widgets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -37,16 +39,23 @@ constexpr double kHubX = 119, kHubY = 349;
 constexpr Place kKindsPanel{303, 220, 322, 233};
 constexpr Place kCountPanel{14, 236, 281, 217};
 constexpr Place kNameField{399, 419, 193, 20};
-// Samples: the test and picture samples stand right of the header's
-// instructions, the matching and true-or-false samples above the counts.
-constexpr Place kSampleWide{240, 82, 390, 136};
-constexpr Place kSampleLow{14, 153, 280, 80};
+// Samples stand where the table of kinds puts them: the test and picture
+// samples right of the header's instructions, the matching and true-or-false
+// samples above the counts, ending where the count panel begins.
+Place SamplePlace(int kind) {
+    const auto& at = FindKind(kind)->Sample;
+    if (at.Left > kCountPanel.x) return {double(at.Left), double(at.Top), 390, 136};
+    return {double(at.Left), double(at.Top), 280, std::min(80.0, kCountPanel.y - at.Top)};
+}
 
+// Tiles in the first image list are 72 pixels high, in the second 70.
 struct Tile {
     double x, y, h;
 };
-constexpr Tile kTiles[5] = {
-    {0, 0, 0}, {311, 248, 72}, {464, 248, 72}, {464, 321, 70}, {311, 321, 70}};
+Tile TileOf(int kind) {
+    const auto& t = FindKind(kind)->Tile;
+    return {double(t.Left), double(t.Top), t.List == 1 ? 72.0 : 70.0};
+}
 
 void Crop(const Canvas& from, Canvas& to, double x, double y) {
     cairo_t* cr = to.Cr();
@@ -177,7 +186,7 @@ void DrawSetupBody(cairo_t* cr) {
     Panel(cr, kKindsPanel);
     StepCaption(cr, "1. Druh cvičenia", 313, 226, 290);
     for (int kind = 1; kind <= 4; ++kind)
-        DrawKindTile(cr, kTiles[kind].x, kTiles[kind].y, kTiles[kind].h, kind, false);
+        DrawKindTile(cr, TileOf(kind).x, TileOf(kind).y, TileOf(kind).h, kind, false);
     TextStyle nameCap{{14, true}, Pal::Gold};
     nameCap.A = Align::Left;
     nameCap.Shadow = true;
@@ -219,7 +228,7 @@ void DrawSetupHeader(cairo_t* cr, int era, int topic) {
 
 // A miniature of the kind's screen with a caption, drawn into the sample's place.
 void DrawSample(cairo_t* cr, int kind) {
-    const Place p = (kind == 1 || kind == 4) ? kSampleWide : kSampleLow;
+    const Place p = SamplePlace(kind);
     const double x = p.x + 6, y = p.y + (kind == 1 || kind == 4 ? 10 : 3), w = p.w - 12,
                  h = p.h - (kind == 1 || kind == 4 ? 14 : 6);
     FillRound(cr, x, y + 2, w, h, 9, Pal::Deep);
@@ -333,22 +342,17 @@ void DrawSetup(AssetWriter& out) {
             SaveCrop(out, CountButton(count, chosen), button, CountPlace(count));
         }
     }
-    const char* tiles[5][2] = {{nullptr, nullptr},
-                               {Asset::TileTest0, Asset::TileTest1},
-                               {Asset::TileSpoj0, Asset::TileSpoj1},
-                               {Asset::TileRozh0, Asset::TileRozh1},
-                               {Asset::TileObra0, Asset::TileObra1}};
-    for (int kind = 1; kind <= 4; ++kind) {
+    for (const GameKindInfo& info : GameKinds()) {
+        const int kind = info.Number;
         for (bool chosen : {false, true}) {
-            Canvas tile(152, static_cast<int>(kTiles[kind].h));
-            DrawKindTile(tile.Cr(), 0, 0, kTiles[kind].h, kind, chosen);
-            out.Bitmap(tiles[kind][chosen], tile);
+            Canvas tile(152, static_cast<int>(TileOf(kind).h));
+            DrawKindTile(tile.Cr(), 0, 0, TileOf(kind).h, kind, chosen);
+            out.Bitmap(chosen ? info.Tile.Chosen : info.Tile.Normal, tile);
         }
         Canvas sample(640, 480);
         sample.Paint(scene, 0, 0);
         DrawSample(sample.Cr(), kind);
-        SaveCrop(out, KindSample(kind), sample,
-                 (kind == 1 || kind == 4) ? kSampleWide : kSampleLow);
+        SaveCrop(out, KindSample(kind), sample, SamplePlace(kind));
     }
 
     // The appearing sequences: 23 frames in the first file, the withdrawn
