@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   hunspell hunspell-sk
   xvfb xauth xdotool imagemagick
+  desktop-file-utils appstream
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

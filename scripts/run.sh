@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Only what the program needs: the tests and benchmarks are built by test.sh.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DORVALDA_TESTS=OFF -DORVALDA_BENCH=OFF >/dev/null
 cmake --build build -j"$(nproc)"
 cmake --install build --prefix "$PWD/build/install" >/dev/null
 DATA="${XDG_DATA_HOME:-$HOME/.local/share}/orvalda"

@@ -9,6 +9,8 @@ void DrawSetup(AssetWriter& out);       // setup backgrounds, tiles, counts, str
 void DrawPages(AssetWriter& out);       // title picture, credits, help pages
 void DrawCursors(AssetWriter& out);
 void DrawSounds(AssetWriter& out);
+// The program's icon for the desktop menu, as DIR/<n>x<n>/apps/orvalda-kronela.png.
+void DrawIcons(const std::string& dir);
 
 // Height of the topic buttons of an era, chosen to fill the gaps between
 // their tops on the menu.

@@ -6,6 +6,8 @@
 #include "Content.h"
 #include "Widgets.h"
 
+#include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -285,4 +287,27 @@ void DrawPages(AssetWriter& out) {
     };
     for (const HelpPage& page : pages)
         HelpPicture(out, page);
+}
+
+void DrawIcons(const std::string& dir) {
+    // The medallion of the title's time line, with the column of antiquity,
+    // on a rounded tile in the program's blue.
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        Canvas c(size, size, true);
+        cairo_t* cr = c.Cr();
+        const double s = size, r = s * 0.44;
+        FillRound(cr, s * 0.02, s * 0.02, s * 0.96, s * 0.96, s * 0.2, Pal::Base);
+        cairo_arc(cr, s / 2, s / 2, r, 0, 2 * M_PI);
+        SetColour(cr, Pal::Gold);
+        cairo_fill(cr);
+        cairo_arc(cr, s / 2, s / 2, r * 0.88, 0, 2 * M_PI);
+        SetColour(cr, Pal::Header);
+        cairo_fill(cr);
+        DrawEmblem(cr, 2, s / 2, s / 2, r * 1.2, Pal::Gold, Pal::Header);
+        const std::string sizeDir = dir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+        std::filesystem::create_directories(sizeDir);
+        const std::string file = sizeDir + "/orvalda-kronela.png";
+        if (cairo_surface_write_to_png(c.Surface(), file.c_str()) != CAIRO_STATUS_SUCCESS)
+            throw std::runtime_error("cannot write " + file);
+    }
 }

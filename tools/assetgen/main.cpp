@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <iostream>
+#include <string>
 
 namespace {
 
@@ -20,8 +21,18 @@ void ReleaseFontCaches() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--icons") {
+        try {
+            DrawIcons(argv[2]);
+        } catch (const std::exception& e) {
+            std::cerr << "assetgen: " << e.what() << "\n";
+            return 1;
+        }
+        ReleaseFontCaches();
+        return 0;
+    }
     if (argc != 2) {
-        std::cerr << "usage: orvalda-assetgen OUTPUT-DIRECTORY\n";
+        std::cerr << "usage: orvalda-assetgen OUTPUT-DIRECTORY\n       orvalda-assetgen --icons DIRECTORY\n";
         return 2;
     }
     try {
