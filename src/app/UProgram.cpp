@@ -1,5 +1,6 @@
 #include "UProgram.h"
 
+#include "AssetFiles.h"
 #include "DataFiles.h"
 #include "Errors.h"
 #include "Os.h"
@@ -117,7 +118,7 @@ int RunProgram(int argc, char** argv) {
     }
     Screen->SetCursor(crNone);
     wndHelp = Application->NewForm<TwndHelp>();
-    if (!tk::PathExists(CdDir + "BMP\\title.bmp")) {
+    if (!tk::PathExists(CdDir + Asset::Title)) {
         ShowInstallMessage();
         return 0;
     }

@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "AssetFiles.h"
 #include "IniFile.h"
 #include "Os.h"
 #include "PathLookup.h"
@@ -56,8 +57,8 @@ bool LoadSettings() {
 }
 
 void SetSoundFiles() {
-    ClickSoundFile = AssetPath("sound\\click.wav");
-    EnterSoundFile = AssetPath("sound\\enter.wav");
+    ClickSoundFile = AssetPath(Asset::ClickSound);
+    EnterSoundFile = AssetPath(Asset::EnterSound);
 }
 
 std::string AssetPath(const std::string& programPath) {

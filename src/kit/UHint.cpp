@@ -1,5 +1,6 @@
 #include "UHint.h"
 
+#include "AssetFiles.h"
 #include "Settings.h"
 
 TwndHint* wndHint = nullptr;
@@ -40,9 +41,9 @@ TwndHint::TwndHint() {
 }
 
 void TwndHint::FormCreate(TObject*) {
-    LPozadi->Picture->LoadFromFile(CdDir + "bmp\\hint_1.bmp");
-    RPozadi->Picture->LoadFromFile(CdDir + "bmp\\hint_3.bmp");
-    Pozadi->Picture->LoadFromFile(CdDir + "bmp\\hint_2.bmp");
+    LPozadi->Picture->LoadFromFile(CdDir + Asset::Hint1);
+    RPozadi->Picture->LoadFromFile(CdDir + Asset::Hint3);
+    Pozadi->Picture->LoadFromFile(CdDir + Asset::Hint2);
     // The ends and the middle take their see-through colour from pixel (1,1).
     for (TImage* i : {RPozadi, Pozadi}) {
         TBitmap* b = i->Picture->Bitmap();

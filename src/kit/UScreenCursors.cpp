@@ -1,5 +1,6 @@
 #include "UScreenCursors.h"
 
+#include "AssetFiles.h"
 #include "Settings.h"
 #include "Vcl.h"
 
@@ -13,9 +14,9 @@ struct CursorFile {
 
 // Hand first, as the program always registered them.
 constexpr CursorFile kCursors[] = {
-    {2, "cur\\hand.cur", crHandPoint},
-    {1, "cur\\arrow.cur", crArrow},
-    {3, "cur\\help.cur", crHelp},
+    {2, Asset::CursorHand, crHandPoint},
+    {1, Asset::CursorArrow, crArrow},
+    {3, Asset::CursorHelp, crHelp},
 };
 
 } // namespace
