@@ -13,6 +13,8 @@
 #include "UScreenCursors.h"
 #include "USelect.h"
 #include "USetup.h"
+#include "USpoj.h"
+#include "USpravne.h"
 #include "UTabulka.h"
 #include "UTest.h"
 #include "UTestSum.h"
@@ -38,6 +40,8 @@ const ScreenEntry kScreens[] = {
     {"TwndTest", [] { wndTest = Application->NewForm<TwndTest>(); }},
     {"TwndTestSum", [] { wndTestSum = Application->NewForm<TwndTestSum>(); }},
     {"TwndTestSum2", [] { wndTestSum2 = Application->NewForm<TwndTestSum2>(); }},
+    {"TwndSpoj", [] { wndSpoj = Application->NewForm<TwndSpoj>(); }},
+    {"TwndSpravne", [] { wndSpravne = Application->NewForm<TwndSpravne>(); }},
 };
 
 void ShowInstallMessage() {
@@ -68,6 +72,8 @@ void CreateScreens() {
     ScreenRegistry.Setup = wndSetup;
     ScreenRegistry.Table = wndTabulka;
     ScreenRegistry.Games[gkTest] = wndTest;
+    ScreenRegistry.Games[gkSpoj] = wndSpoj;
+    ScreenRegistry.Games[gkSpravne] = wndSpravne;
     ScreenRegistry.TestSummary = [] { return TestSummaryForm(); };
 }
 

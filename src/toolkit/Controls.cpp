@@ -137,7 +137,7 @@ void TControl::SetPolygonRegion(const std::vector<TPoint>& pts) {
                     cx < double(b.X - a.X) * (cy - a.Y) / double(b.Y - a.Y) + a.X)
                     inside = !inside;
             }
-            region_[size_t(y) * w + x] = inside;
+            region_[size_t(y) * w + x] = inside ? 255 : 0;
         }
     }
     Invalidate();
@@ -148,14 +148,24 @@ void TControl::SetRoundRectRegion(int x1, int y1, int x2, int y2, int ew, int eh
     region_.assign(size_t(w) * h, 0);
     regionW_ = w;
     double rx = ew / 2.0, ry = eh / 2.0;
-    for (int y = y1; y < y2; ++y) {
-        for (int x = x1; x < x2; ++x) {
-            double cx = x + 0.5, cy = y + 0.5;
-            // Distance into the corner ellipse, if the pixel lies in a corner.
-            double ex = cx < x1 + rx ? x1 + rx : (cx > x2 - rx ? x2 - rx : cx);
-            double ey = cy < y1 + ry ? y1 + ry : (cy > y2 - ry ? y2 - ry : cy);
-            double dx = rx > 0 ? (cx - ex) / rx : 0, dy = ry > 0 ? (cy - ey) / ry : 0;
-            if (x >= 0 && y >= 0 && dx * dx + dy * dy <= 1.0) region_[size_t(y) * w + x] = 1;
+    auto inside = [&](double cx, double cy) {
+        // Distance into the corner ellipse, if the point lies in a corner.
+        double ex = cx < x1 + rx ? x1 + rx : (cx > x2 - rx ? x2 - rx : cx);
+        double ey = cy < y1 + ry ? y1 + ry : (cy > y2 - ry ? y2 - ry : cy);
+        double dx = rx > 0 ? (cx - ex) / rx : 0, dy = ry > 0 ? (cy - ey) / ry : 0;
+        return dx * dx + dy * dy <= 1.0;
+    };
+    // Coverage of each pixel from 4 × 4 samples, so the curved ends are drawn
+    // with a smooth edge; the mouse hits a pixel at least half covered.
+    constexpr int kSamples = 4;
+    for (int y = std::max(y1, 0); y < y2; ++y) {
+        for (int x = std::max(x1, 0); x < x2; ++x) {
+            int hits = 0;
+            for (int sy = 0; sy < kSamples; ++sy)
+                for (int sx = 0; sx < kSamples; ++sx)
+                    hits += inside(x + (sx + 0.5) / kSamples, y + (sy + 0.5) / kSamples);
+            region_[size_t(y) * w + x] =
+                static_cast<std::uint8_t>(hits * 255 / (kSamples * kSamples));
         }
     }
     Invalidate();
@@ -165,7 +175,14 @@ bool TControl::InRegion(int x, int y) const {
     if (region_.empty()) return true;
     if (x < 0 || y < 0 || x >= regionW_) return false;
     size_t i = size_t(y) * regionW_ + x;
-    return i < region_.size() && region_[i];
+    return i < region_.size() && region_[i] >= 128;
+}
+
+std::uint8_t TControl::RegionCoverage(int x, int y) const {
+    if (region_.empty()) return 255;
+    if (x < 0 || y < 0 || x >= regionW_) return 0;
+    size_t i = size_t(y) * regionW_ + x;
+    return i < region_.size() ? region_[i] : 0;
 }
 
 void TControl::Paint(TCanvas&) {}

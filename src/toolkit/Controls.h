@@ -74,6 +74,8 @@ class TControl : public TObject {
     void ClearRegion() { region_.clear(); }
     bool HasRegion() const { return !region_.empty(); }
     bool InRegion(int x, int y) const;
+    // How much of a pixel the shape covers, 0..255 (255 without a shape).
+    std::uint8_t RegionCoverage(int x, int y) const;
     const std::vector<std::uint8_t>& RegionMask() const { return region_; }
 
     virtual bool IsWindowed() const { return false; }

@@ -656,7 +656,7 @@ void PaintTree(TControl* c, SDL_Surface* surface, int x, int y, const TRect& cli
     std::vector<std::uint8_t> mask(size_t(w) * h);
     for (int yy = 0; yy < h; ++yy)
         for (int xx = 0; xx < w; ++xx)
-            mask[size_t(yy) * w + xx] = c->InRegion(xx, yy);
+            mask[size_t(yy) * w + xx] = c->RegionCoverage(xx, yy);
     SDL_Rect saved;
     SDL_GetClipRect(surface, &saved);
     SDL_Rect cr{r.Left, r.Top, r.Width(), r.Height()};

@@ -206,8 +206,19 @@ void BlitMasked(SDL_Surface* src, SDL_Surface* dst, int x, int y, const std::uin
         auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + dy * dst->pitch);
         for (int sx = 0; sx < src->w; ++sx) {
             int dx = x + sx;
-            if (dx < clip.x || dx >= clip.x + clip.w || !mask[sy * src->w + sx]) continue;
-            out[dx] = in[sx];
+            const unsigned a = mask[sy * src->w + sx];
+            if (dx < clip.x || dx >= clip.x + clip.w || a == 0) continue;
+            if (a >= 255) {
+                out[dx] = in[sx];
+                continue;
+            }
+            // An edge pixel: the shape covers part of it.
+            Uint32 p = in[sx], q = out[dx], mixed = 0xFF000000;
+            for (int shift : {0, 8, 16}) {
+                const unsigned cp = (p >> shift) & 0xFF, cq = (q >> shift) & 0xFF;
+                mixed |= ((cp * a + cq * (255 - a) + 127) / 255) << shift;
+            }
+            out[dx] = mixed;
         }
     }
 }
