@@ -31,6 +31,12 @@
 
 extern char** environ;
 
+// fontconfig keeps a little of its configuration until exit; the leak checker
+// of the sanitizer build is told so.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 namespace fs = std::filesystem;
 using namespace worksheet;
 
