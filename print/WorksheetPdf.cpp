@@ -351,7 +351,7 @@ class SheetSetter {
         for (size_t k = 0; k < item.Options.size(); ++k) {
             letters.push_back(t_.Set(std::string(1, static_cast<char>('A' + k)), kBody, true, -1));
             answers.push_back(t_.Set(item.Options[k], kBody, false, -1));
-            if (WidthOf(answers.back()) > third - kLead - 10) inRow = false;
+            if (WidthOf(answers.back()) > third - kLead - 18) inRow = false;
         }
         if (!inRow)
             for (size_t k = 0; k < answers.size(); ++k)
