@@ -172,6 +172,7 @@ TEST(AssetTree, HoldsNoFileTheProgramDoesNotLoad) {
         std::string rel;
         for (const auto& part : fs::relative(it->path(), AssetDir()))
             rel += (rel.empty() ? "" : "\\") + part.string();
+        if (rel == "Kresta.dll") continue; // the print library, built from print/, not drawn
         EXPECT_NE(FindAssetFile(rel), nullptr) << "not loaded by the program: " << rel;
     }
 }

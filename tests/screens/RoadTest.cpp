@@ -10,8 +10,13 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <set>
+#include <thread>
 
 using namespace tk::test;
 
@@ -88,10 +93,84 @@ TEST_F(Road, PrintWithoutThePrintLibrarySaysSo) {
     ChooseTopic(2, 2);
     Kind(2);
     Count(20);
+    TTempDir noLibrary;
+    const std::string cd = CdDir;
+    CdDir = noLibrary.Path() + "/";
     Print();
-    EXPECT_EQ(Messages(),
-              std::vector<std::string>{"Nebola nájdená tlačová knižnica \"Kresta.dll\"."});
+    CdDir = cd;
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Nebola nájdená tlačová knižnica \"Kresta.dll\"."});
     EXPECT_TRUE(wndSetup->Visible());
+}
+
+namespace {
+
+// A process environment variable for the length of one test.
+struct ScopedEnv {
+    const char* name;
+    std::optional<std::string> old;
+    ScopedEnv(const char* n, const std::string& value) : name(n) {
+        if (const char* v = std::getenv(n)) old = v;
+        ::setenv(n, value.c_str(), 1);
+    }
+    ~ScopedEnv() { old ? (void)::setenv(name, old->c_str(), 1) : (void)::unsetenv(name); }
+};
+
+bool KrestaMapped() {
+    std::ifstream maps("/proc/self/maps");
+    std::string text((std::istreambuf_iterator<char>(maps)), {});
+    return text.find("/Kresta.dll") != std::string::npos;
+}
+
+} // namespace
+
+// The real print library from the asset tree and a documents folder of the
+// test's own. The viewer is a stand-in that notes the file it was given, and
+// CUPS cannot be reached, so there is no printer.
+TEST_F(Road, PrintSavesTheWorksheetInTheDocumentsFolderAndOpensItOnEveryClick) {
+    namespace fs = std::filesystem;
+    TTempDir home;
+    const std::string log = home.Path() + "/opened";
+    const std::string viewer =
+        home.Write("viewer", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> " + log + "\n");
+    fs::permissions(viewer, fs::perms::owner_all);
+    const std::string userDirs = TheProgram().install.Root.Write(
+        "config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n");
+    ScopedEnv homeEnv("HOME", home.Path());
+    ScopedEnv viewerEnv("ORVALDA_PRINT_VIEWER", viewer);
+    ScopedEnv lpEnv("ORVALDA_PRINT_LP", viewer);
+    ScopedEnv cups("CUPS_SERVER", home.Path() + "/no-cups.sock");
+
+    ChooseTopic(2, 2);
+    Kind(2);
+    Count(20);
+    Print();
+    EXPECT_FALSE(KrestaMapped()) << "unloaded after the call";
+    Print();
+    EXPECT_FALSE(KrestaMapped());
+    fs::remove(userDirs);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(wndSetup->Visible());
+
+    std::set<std::string> saved;
+    const fs::path folder = fs::path(home.Path()) / "Dokumenty" / "Orvalda";
+    if (fs::is_directory(folder))
+        for (const auto& e : fs::directory_iterator(folder)) saved.insert(e.path().string());
+    ASSERT_EQ(saved.size(), 2u) << "two clicks, two worksheets, none overwritten";
+    for (const auto& f : saved) {
+        EXPECT_EQ(fs::path(f).filename().string().rfind("Grécko - Spájačky ", 0), 0u) << f;
+        std::ifstream in(f, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
+        EXPECT_NE(bytes.find("%%EOF", bytes.size() - 8), std::string::npos);
+    }
+    std::set<std::string> opened;
+    for (int i = 0; i < 500 && opened.size() < 2; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream in(log);
+        opened.clear();
+        for (std::string l; std::getline(in, l);) opened.insert(l);
+    }
+    EXPECT_EQ(opened, saved) << "each worksheet was handed to the viewer";
 }
 
 TEST_F(Road, AWholeTestFromTheSetupScreenToTheTable) {
