@@ -1,7 +1,7 @@
 #include "Worksheet.h"
 
-#include "../tools/assetgen/Content.h"
 #include "Cp1250.h"
+#include "GameKinds.h"
 #include "ItemDraw.h"
 #include "Selection.h"
 
@@ -133,8 +133,8 @@ Sheet BuildSheet(const Request& request, const std::optional<LineList>& section,
     Sheet sheet;
     sheet.kind = request.kind;
     sheet.Title = SheetTitle(request.kind, request.Era, request.Topic);
-    sheet.KindName = kKinds[static_cast<int>(request.kind)].Name;
-    if (request.Era >= 1 && request.Era <= 6) sheet.Era = kEras[request.Era].Name;
+    sheet.KindName = FindKind(static_cast<int>(request.kind))->NameUtf8;
+    if (request.Era >= 1 && request.Era <= 6) sheet.Era = kEraNamesUtf8[request.Era];
     sheet.Name = PrintableName(request.Name);
     sheet.Date = SlovakDate(now);
 

@@ -23,7 +23,7 @@ enum ReturnScreenCode : int {
 struct GameKindInfo {
     int Number;
     const char* Letter;      // "t": BMP\tabs\3_2_t.bmp, [3-2-t]
-    const char* SuffixUtf8;  // " - Test", after the topic's title in the report
+    const char* NameUtf8;    // "Spájačky"; after the topic's title in the report, " - Spájačky"
     int TableCode;           // ReturnScreen of its game screen
     const char* HelpPicture; // the help page of the kind
     const char* PrintExport; // the worksheet export of Kresta.dll; none for pictures

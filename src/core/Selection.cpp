@@ -65,7 +65,7 @@ const std::array<std::string, kKindCount + 1>& KindSuffixCp1250() {
     static const auto suffixes = [] {
         std::array<std::string, kKindCount + 1> out;
         for (const GameKindInfo& kind : GameKinds())
-            out[kind.Number] = ToCp1250(kind.SuffixUtf8);
+            out[kind.Number] = ToCp1250((std::string(" - ") + kind.NameUtf8).c_str());
         return out;
     }();
     return suffixes;

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-extern uint8_t EraNo;       // 1..6, 0 before the first choice
-extern uint8_t TopicInEra;  // 1..7, 0 before the first choice
-extern uint8_t TopicNo;     // 1..24, the topic over all eras
-extern uint8_t GameKind;    // 1 test, 2 matching pairs, 3 true or false, 4 pictures; 0 none
+extern uint8_t EraNo;      // 1..6, 0 before the first choice
+extern uint8_t TopicInEra; // 1..7, 0 before the first choice
+extern uint8_t TopicNo;    // 1..24, the topic over all eras
+extern uint8_t GameKind;   // 1 test, 2 matching pairs, 3 true or false, 4 pictures; 0 none
 extern uint8_t ExampleCount;
 extern std::string PlayerName; // Windows-1250; never holds "|"
 extern uint8_t RightCount;
@@ -19,6 +19,11 @@ inline constexpr int kTopicCount = 24;
 // Topics in each era and the number of topics before it, indexed by era 1..6.
 inline constexpr uint8_t EraTopicCount[kEraCount + 1] = {0, 2, 3, 4, 4, 4, 7};
 inline constexpr uint8_t EraTopicBase[kEraCount + 1] = {0, 0, 2, 5, 9, 13, 17};
+
+// The names of eras 1..6 (UTF-8; index 0 unused).
+inline constexpr const char* kEraNamesUtf8[kEraCount + 1] = {
+    "", "Pravek", "Starovek", "Stredovek", "Raný novovek", "Novovek", "Moderné dejiny",
+};
 
 // TopicNo of a topic within an era; 0 when the pair is out of range.
 uint8_t TopicNumber(int era, int topicInEra);

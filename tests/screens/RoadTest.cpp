@@ -98,7 +98,8 @@ TEST_F(Road, PrintWithoutThePrintLibrarySaysSo) {
     CdDir = noLibrary.Path() + "/";
     Print();
     CdDir = cd;
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Nebola nájdená tlačová knižnica \"Kresta.dll\"."});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"Nebola nájdená tlačová knižnica \"Kresta.dll\"."});
     EXPECT_TRUE(wndSetup->Visible());
 }
 
@@ -133,7 +134,7 @@ TEST_F(Road, PrintSavesTheWorksheetInTheDocumentsFolderAndOpensItOnEveryClick) {
     const std::string viewer =
         home.Write("viewer", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> " + log + "\n");
     fs::permissions(viewer, fs::perms::owner_all);
-    const std::string userDirs = TheProgram().install.Root.Write(
+    const std::string userDirs = road::TheProgram().install.Root.Write(
         "config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n");
     ScopedEnv homeEnv("HOME", home.Path());
     ScopedEnv viewerEnv("ORVALDA_PRINT_VIEWER", viewer);
@@ -154,7 +155,8 @@ TEST_F(Road, PrintSavesTheWorksheetInTheDocumentsFolderAndOpensItOnEveryClick) {
     std::set<std::string> saved;
     const fs::path folder = fs::path(home.Path()) / "Dokumenty" / "Orvalda";
     if (fs::is_directory(folder))
-        for (const auto& e : fs::directory_iterator(folder)) saved.insert(e.path().string());
+        for (const auto& e : fs::directory_iterator(folder))
+            saved.insert(e.path().string());
     ASSERT_EQ(saved.size(), 2u) << "two clicks, two worksheets, none overwritten";
     for (const auto& f : saved) {
         EXPECT_EQ(fs::path(f).filename().string().rfind("Grécko - Spájačky ", 0), 0u) << f;
@@ -168,7 +170,8 @@ TEST_F(Road, PrintSavesTheWorksheetInTheDocumentsFolderAndOpensItOnEveryClick) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::ifstream in(log);
         opened.clear();
-        for (std::string l; std::getline(in, l);) opened.insert(l);
+        for (std::string l; std::getline(in, l);)
+            opened.insert(l);
     }
     EXPECT_EQ(opened, saved) << "each worksheet was handed to the viewer";
 }

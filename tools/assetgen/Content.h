@@ -1,5 +1,8 @@
 #pragma once
 // Names drawn into the pictures, in UTF-8.
+#include "GameKinds.h"
+#include "Selection.h"
+
 #include <string>
 
 struct EraInfo {
@@ -9,13 +12,13 @@ struct EraInfo {
 
 // Eras 1..6 (index 0 unused).
 inline constexpr EraInfo kEras[7] = {
-    {"", ""},
-    {"Pravek", "doba kamenná a doba kovov"},
-    {"Starovek", "Orient, Grécko a Rím"},
-    {"Stredovek", "od 5. do 16. storočia"},
-    {"Raný novovek", "objavy, 16. a 17. storočie"},
-    {"Novovek", "18. a 19. storočie"},
-    {"Moderné dejiny", "20. storočie"},
+    {kEraNamesUtf8[0], ""},
+    {kEraNamesUtf8[1], "doba kamenná a doba kovov"},
+    {kEraNamesUtf8[2], "Orient, Grécko a Rím"},
+    {kEraNamesUtf8[3], "od 5. do 16. storočia"},
+    {kEraNamesUtf8[4], "objavy, 16. a 17. storočie"},
+    {kEraNamesUtf8[5], "18. a 19. storočie"},
+    {kEraNamesUtf8[6], "20. storočie"},
 };
 
 struct KindInfo {
