@@ -9,6 +9,8 @@ void DrawSetup(AssetWriter& out);       // setup backgrounds, tiles, counts, str
 void DrawPages(AssetWriter& out);       // title picture, credits, help pages
 void DrawCursors(AssetWriter& out);
 void DrawSounds(AssetWriter& out);
+// The photographs of the picture tasks from their prepared sources.
+void DrawPhotographs(AssetWriter& out, const std::filesystem::path& sources);
 
 // Height of the topic buttons of an era, chosen to fill the gaps between
 // their tops on the menu.

@@ -40,14 +40,8 @@ fs::path AssetWriter::DiskPath(const std::string& assetPath) {
 
 void AssetWriter::RemoveOldFiles() const {
     if (!fs::exists(root_)) return;
-    for (auto it = fs::recursive_directory_iterator(root_);
-         it != fs::recursive_directory_iterator(); ++it) {
-        if (it->is_directory() && Lower(it->path().filename().string()) == "foto") {
-            it.disable_recursion_pending();
-            continue;
-        }
-        if (it->is_regular_file()) fs::remove(it->path());
-    }
+    for (const auto& entry : fs::recursive_directory_iterator(root_))
+        if (entry.is_regular_file()) fs::remove(entry.path());
 }
 
 void AssetWriter::Raw(const std::string& assetPath, const std::string& bytes) {
@@ -58,6 +52,15 @@ void AssetWriter::Raw(const std::string& assetPath, const std::string& bytes) {
     if (!out) throw std::runtime_error("cannot write " + path.string());
     if (!written_.insert(Lower(assetPath)).second)
         throw std::runtime_error("written twice: " + assetPath);
+}
+
+void AssetWriter::Photo(const std::string& assetPath, const std::string& jpeg) {
+    const fs::path path = root_ / DiskPath(assetPath);
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(jpeg.data(), static_cast<std::streamsize>(jpeg.size()));
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+    ++photos_;
 }
 
 void AssetWriter::Bitmap(const std::string& assetPath, const Canvas& canvas) {
