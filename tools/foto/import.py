@@ -74,7 +74,7 @@ def photo(resources, name, focus=(0.5, 0.5)):
 
 # --- Icons on flat backgrounds ----------------------------------------------
 
-def icon(icons, name, colour, background, size=250):
+def icon(icons, name, colour, background, size=250, turn=0):
     data = icons["icons"][name]
     vw, vh = data.get("width", icons.get("width", 512)), data.get("height", icons.get("height", 512))
     hexcol = "#%02x%02x%02x" % colour
@@ -87,13 +87,16 @@ def icon(icons, name, colour, background, size=250):
         subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", png, src], check=True)
         glyph = Image.open(png).convert("RGBA")
         glyph.load()
+    if turn:
+        # Degrees clockwise, to stand a drawing drawn aslant upright.
+        glyph = glyph.rotate(-turn, resample=Image.BICUBIC, expand=True)
     img = Image.new("RGB", (W, H), background)
     d = ImageDraw.Draw(img)
     # A soft disc behind the drawing, as on the kind tiles of the setup screen.
     r = 150
     lighter = tuple(min(255, c + 22) for c in background)
     d.ellipse((W // 2 - r, H // 2 - r, W // 2 + r, H // 2 + r), fill=lighter)
-    img.paste(glyph, ((W - size) // 2, (H - size) // 2), glyph)
+    img.paste(glyph, ((W - glyph.width) // 2, (H - glyph.height) // 2), glyph)
     return img
 
 
@@ -278,7 +281,7 @@ def pictures(node_modules):
         GAME_ICONS + "hedjet-white-crown", ICON_AUTHORS, GAME_ICONS_LICENCE)
     add("koruna-cervena.png", icon(icons, "deshret-red-crown", (196, 40, 36), CREAM_ALT),
         GAME_ICONS + "deshret-red-crown", ICON_AUTHORS, GAME_ICONS_LICENCE)
-    add("ankh.png", icon(icons, "ankh", GOLD, DEEP),
+    add("ankh.png", icon(icons, "ankh", GOLD, DEEP, turn=50),
         GAME_ICONS + "ankh", ICON_AUTHORS, GAME_ICONS_LICENCE)
     add("skarabeus.png", icon(icons, "scarab-beetle", (22, 110, 120), CREAM),
         GAME_ICONS + "scarab-beetle", ICON_AUTHORS, GAME_ICONS_LICENCE)
