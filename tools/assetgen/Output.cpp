@@ -44,23 +44,23 @@ void AssetWriter::RemoveOldFiles() const {
         if (entry.is_regular_file()) fs::remove(entry.path());
 }
 
-void AssetWriter::Raw(const std::string& assetPath, const std::string& bytes) {
+void AssetWriter::Write(const std::string& assetPath, const std::string& bytes,
+                        std::set<std::string>& into) {
     const fs::path path = root_ / DiskPath(assetPath);
     fs::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path.string());
-    if (!written_.insert(Lower(assetPath)).second)
+    if (!into.insert(Lower(assetPath)).second)
         throw std::runtime_error("written twice: " + assetPath);
 }
 
+void AssetWriter::Raw(const std::string& assetPath, const std::string& bytes) {
+    Write(assetPath, bytes, written_);
+}
+
 void AssetWriter::Photo(const std::string& assetPath, const std::string& jpeg) {
-    const fs::path path = root_ / DiskPath(assetPath);
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(jpeg.data(), static_cast<std::streamsize>(jpeg.size()));
-    if (!out) throw std::runtime_error("cannot write " + path.string());
-    ++photos_;
+    Write(assetPath, jpeg, photos_);
 }
 
 void AssetWriter::Bitmap(const std::string& assetPath, const Canvas& canvas) {

@@ -26,14 +26,16 @@ class AssetWriter {
     // Compares what was written with the table of asset files; prints every
     // difference and returns false when there is one.
     bool MatchesTable() const;
-    size_t Count() const { return written_.size() + photos_; }
+    size_t Count() const { return written_.size() + photos_.size(); }
 
     static std::filesystem::path DiskPath(const std::string& assetPath);
 
   private:
     std::filesystem::path root_;
     std::set<std::string> written_; // lower-cased asset paths
-    size_t photos_ = 0;
+    std::set<std::string> photos_;  // lower-cased, outside the table
+
+    void Write(const std::string& assetPath, const std::string& bytes, std::set<std::string>& into);
 };
 
 // Little-endian integers of the Windows file formats (cursors, sounds).
