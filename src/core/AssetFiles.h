@@ -99,7 +99,15 @@ inline constexpr const char* TileObra1 = "BMP\\setup\\tu_obra1.bmp";
 
 // Results table.
 inline constexpr const char* TableBackground = "BMP\\tabs\\bckg.bmp";
+
+// The photographs of the picture tasks: every JPEG in this folder, named by
+// the fifth line of a group in obr.dat, not listed one by one.
+inline constexpr const char* FotoDir = "bmp\\foto\\";
 } // namespace Asset
+
+// The photo frame of the photo dialog: every photograph has this size.
+inline constexpr int kPhotoWidth = 494;
+inline constexpr int kPhotoHeight = 336;
 
 // "BMP\sum_15.bmp": background of the test summary for a count of 5..20.
 std::string SummaryBackground(int count);

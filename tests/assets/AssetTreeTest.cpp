@@ -3,11 +3,17 @@
 // sizes, seams with the backgrounds, readable rows under the labels, the
 // transparent key of the hint bubble, cursors and sounds.
 #include "AssetFiles.h"
+#include "DataFiles.h"
 #include "GameKinds.h"
+#include "ItemDraw.h"
 #include "Layouts.h"
 #include "Selection.h"
 
 #include <gtest/gtest.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
 
 #include <algorithm>
 #include <cctype>
@@ -18,6 +24,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -203,6 +210,118 @@ TEST(AssetTree, BitmapsAreReadableAndHaveTheirSizes) {
     // withdrawn button, and plays positions 0..22 of both lists.
     EXPECT_GE(frames[Asset::Pokracuj] + frames[Asset::Pokr1], 24);
     EXPECT_GE(frames[Asset::Tiskni] + frames[Asset::Tisk1], 23);
+}
+
+// The photographs of the picture tasks: every file in bmp\foto\ a whole
+// baseline JPEG of the photo frame's size, named by a picture task, and every
+// picture task's photograph there.
+struct JpegInfo {
+    int Width = 0, Height = 0;
+    bool Progressive = false;
+    bool Damaged = false;
+};
+
+struct JpegErrors {
+    jpeg_error_mgr mgr;
+    jmp_buf jump;
+    bool damaged = false;
+};
+
+std::optional<JpegInfo> DecodeJpeg(const fs::path& path) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    jpeg_decompress_struct cinfo{};
+    JpegErrors err{};
+    cinfo.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = [](j_common_ptr c) {
+        longjmp(reinterpret_cast<JpegErrors*>(c->err)->jump, 1);
+    };
+    err.mgr.emit_message = [](j_common_ptr c, int level) {
+        if (level < 0) reinterpret_cast<JpegErrors*>(c->err)->damaged = true;
+    };
+    JpegInfo info;
+    std::vector<unsigned char> row;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        std::fclose(file);
+        return std::nullopt;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_stdio_src(&cinfo, file);
+    jpeg_read_header(&cinfo, TRUE);
+    info.Progressive = cinfo.progressive_mode;
+    jpeg_start_decompress(&cinfo);
+    info.Width = int(cinfo.output_width);
+    info.Height = int(cinfo.output_height);
+    row.resize(size_t(cinfo.output_width) * cinfo.output_components);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_read_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    std::fclose(file);
+    info.Damaged = err.damaged;
+    return info;
+}
+
+// The photograph names of every picture task in the built obr.dat.
+std::set<std::string> PhotosOfPictureTasks() {
+    std::set<std::string> names;
+    auto lines = ReadDataFile(ORVALDA_BUILD_DATA "/obr.dat");
+    EXPECT_TRUE(lines) << "obr.dat";
+    if (!lines) return names;
+    for (int era = 1; era <= kEraCount; ++era)
+        for (int topic = 1; topic <= EraTopicCount[era]; ++topic)
+            if (auto section = FindSection(*lines, era, topic))
+                for (size_t b = 0; b + 4 < section->size(); b += 5)
+                    names.insert((*section)[b + 4]);
+    return names;
+}
+
+TEST(AssetTree, PhotographsAreWholeBaselineJpegsOfThePhotoFrame) {
+    std::string folder = Asset::FotoDir;
+    folder.pop_back();
+    const auto dir = Resolve(folder);
+    ASSERT_TRUE(dir && fs::is_directory(*dir)) << folder;
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(*dir)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(entry.is_regular_file()) << name;
+        EXPECT_EQ(Lower(entry.path().extension().string()), ".jpg") << name;
+        const auto jpeg = DecodeJpeg(entry.path());
+        if (!jpeg) {
+            ADD_FAILURE() << name << " is not a readable JPEG";
+            continue;
+        }
+        ++count;
+        EXPECT_FALSE(jpeg->Damaged) << name;
+        EXPECT_FALSE(jpeg->Progressive) << name << " is not baseline";
+        EXPECT_EQ(jpeg->Width, kPhotoWidth) << name;
+        EXPECT_EQ(jpeg->Height, kPhotoHeight) << name;
+    }
+    EXPECT_GT(count, 0);
+}
+
+TEST(AssetTree, EveryPictureTaskHasItsPhotographAndNoPhotographIsUnused) {
+    const auto named = PhotosOfPictureTasks();
+    EXPECT_FALSE(named.empty());
+    for (const std::string& name : named) {
+        std::string why;
+        const auto path = Resolve(Asset::FotoDir + name, &why);
+        EXPECT_TRUE(path && fs::is_regular_file(*path)) << name << ": " << why;
+    }
+    std::set<std::string> namedLower;
+    for (const std::string& name : named)
+        namedLower.insert(Lower(name));
+    std::string folder = Asset::FotoDir;
+    folder.pop_back();
+    const auto dir = Resolve(folder);
+    ASSERT_TRUE(dir) << folder;
+    for (const auto& entry : fs::directory_iterator(*dir)) {
+        EXPECT_TRUE(namedLower.count(Lower(entry.path().filename().string())))
+            << "no picture task shows " << entry.path().filename();
+    }
 }
 
 TEST(AssetTree, TopicButtonsFitBetweenTheirNeighbours) {

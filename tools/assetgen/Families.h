@@ -11,6 +11,8 @@ void DrawCursors(AssetWriter& out);
 void DrawSounds(AssetWriter& out);
 // The program's icon for the desktop menu, as DIR/<n>x<n>/apps/orvalda-kronela.png.
 void DrawIcons(const std::string& dir);
+// The photographs of the picture tasks from their prepared sources.
+void DrawPhotographs(AssetWriter& out, const std::filesystem::path& sources);
 
 // Height of the topic buttons of an era, chosen to fill the gaps between
 // their tops on the menu.

@@ -40,24 +40,27 @@ fs::path AssetWriter::DiskPath(const std::string& assetPath) {
 
 void AssetWriter::RemoveOldFiles() const {
     if (!fs::exists(root_)) return;
-    for (auto it = fs::recursive_directory_iterator(root_);
-         it != fs::recursive_directory_iterator(); ++it) {
-        if (it->is_directory() && Lower(it->path().filename().string()) == "foto") {
-            it.disable_recursion_pending();
-            continue;
-        }
-        if (it->is_regular_file()) fs::remove(it->path());
-    }
+    for (const auto& entry : fs::recursive_directory_iterator(root_))
+        if (entry.is_regular_file()) fs::remove(entry.path());
 }
 
-void AssetWriter::Raw(const std::string& assetPath, const std::string& bytes) {
+void AssetWriter::Write(const std::string& assetPath, const std::string& bytes,
+                        std::set<std::string>& into) {
     const fs::path path = root_ / DiskPath(assetPath);
     fs::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path.string());
-    if (!written_.insert(Lower(assetPath)).second)
+    if (!into.insert(Lower(assetPath)).second)
         throw std::runtime_error("written twice: " + assetPath);
+}
+
+void AssetWriter::Raw(const std::string& assetPath, const std::string& bytes) {
+    Write(assetPath, bytes, written_);
+}
+
+void AssetWriter::Photo(const std::string& assetPath, const std::string& jpeg) {
+    Write(assetPath, jpeg, photos_);
 }
 
 void AssetWriter::Bitmap(const std::string& assetPath, const Canvas& canvas) {

@@ -14,22 +14,28 @@ class AssetWriter {
     explicit AssetWriter(std::filesystem::path root);
 
     // Removes the files of an earlier run, so a renamed picture leaves no
-    // stale copy behind. Photographs are not ours and stay.
+    // stale copy behind.
     void RemoveOldFiles() const;
 
     void Bitmap(const std::string& assetPath, const Canvas& canvas);
     void Raw(const std::string& assetPath, const std::string& bytes);
+    // A photograph of the picture tasks: the table lists their folder, not
+    // each file, so they stay out of the comparison with it.
+    void Photo(const std::string& assetPath, const std::string& jpeg);
 
     // Compares what was written with the table of asset files; prints every
     // difference and returns false when there is one.
     bool MatchesTable() const;
-    size_t Count() const { return written_.size(); }
+    size_t Count() const { return written_.size() + photos_.size(); }
 
     static std::filesystem::path DiskPath(const std::string& assetPath);
 
   private:
     std::filesystem::path root_;
     std::set<std::string> written_; // lower-cased asset paths
+    std::set<std::string> photos_;  // lower-cased, outside the table
+
+    void Write(const std::string& assetPath, const std::string& bytes, std::set<std::string>& into);
 };
 
 // Little-endian integers of the Windows file formats (cursors, sounds).

@@ -106,6 +106,11 @@ void CreditsPage(AssetWriter& out) {
         who.A = Align::Right;
         DrawText(cr, "tím Orvalda Kronela", 300, y + 3, 186, 24, who);
     }
+    // The photographs, icons and maps of the picture tasks are partly
+    // others' work; their authors and licences are in the CREDITS file.
+    TextStyle sources{{14, false}, Pal::Ink};
+    sources.MinPx = 11;
+    DrawText(cr, "Zdroje fotografií, ikon a máp: súbor CREDITS", 100, 380, 440, 22, sources);
     BackLine(cr);
     out.Bitmap(Asset::Credits, c);
 }

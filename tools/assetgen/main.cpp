@@ -1,4 +1,6 @@
-// orvalda-assetgen DIR: draws the program's whole asset tree into DIR.
+// orvalda-assetgen DIR [PHOTOS]: draws the program's whole asset tree into
+// DIR, with the photographs of the picture tasks made from the prepared
+// pictures in PHOTOS (content/obr/foto-src).
 #include "Families.h"
 
 #include <fontconfig/fontconfig.h>
@@ -31,8 +33,8 @@ int main(int argc, char** argv) {
         ReleaseFontCaches();
         return 0;
     }
-    if (argc != 2) {
-        std::cerr << "usage: orvalda-assetgen OUTPUT-DIRECTORY\n       orvalda-assetgen --icons DIRECTORY\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: orvalda-assetgen OUTPUT-DIRECTORY [PHOTO-SOURCES]\n       orvalda-assetgen --icons DIRECTORY\n";
         return 2;
     }
     try {
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
         DrawPages(out);
         DrawCursors(out);
         DrawSounds(out);
+        if (argc == 3) DrawPhotographs(out, argv[2]);
         if (!out.MatchesTable()) return 1;
         std::cout << "assetgen: " << out.Count() << " files in " << argv[1] << "\n";
     } catch (const std::exception& e) {

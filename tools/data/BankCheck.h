@@ -15,6 +15,9 @@ bool ParseBankKind(const std::string& name, BankKind& kind);
 inline constexpr int kFullGame = 20;
 
 // Every fault found, one message each (UTF-8); empty when the bank is sound.
-// `cdDir` is the asset directory that picture tasks' photographs must be in;
-// empty skips that check.
-std::vector<std::string> CheckBank(const LineList& lines, BankKind kind, const std::string& cdDir);
+// `cdDir` is the asset directory that picture tasks' photographs must be in
+// (each is decoded and its size checked); empty skips that check.
+// `allowEmpty` accepts a section with no items at all: a topic not written
+// yet, whose game says that there are not enough items.
+std::vector<std::string> CheckBank(const LineList& lines, BankKind kind, const std::string& cdDir,
+                                   bool allowEmpty = false);

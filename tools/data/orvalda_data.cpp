@@ -1,7 +1,7 @@
 // orvalda-data: the question-bank tool.
 //   orvalda-data unpack FILE.dat                 prints the text as UTF-8
 //   orvalda-data pack IN.txt [IN.txt...] OUT.dat  UTF-8 text to a scrambled data file
-//   orvalda-data check --kind KIND [--cd DIR] FILE.dat
+//   orvalda-data check --kind KIND [--cd DIR] [--allow-empty] FILE.dat
 #include "BankCheck.h"
 #include "Cp1250.h"
 #include "DataFiles.h"
@@ -15,10 +15,14 @@
 namespace {
 
 int Usage() {
-    std::cerr << "Použitie:\n"
-                 "  orvalda-data unpack SÚBOR.dat\n"
-                 "  orvalda-data pack VSTUP.txt [VSTUP.txt ...] VÝSTUP.dat\n"
-                 "  orvalda-data check --kind test|spoj|spr|obr|tab [--cd PRIEČINOK] SÚBOR.dat\n";
+    std::cerr
+        << "Použitie:\n"
+           "  orvalda-data unpack SÚBOR.dat\n"
+           "  orvalda-data pack VSTUP.txt [VSTUP.txt ...] VÝSTUP.dat\n"
+           "  orvalda-data check --kind test|spoj|spr|obr|tab [--cd PRIEČINOK] [--allow-empty] "
+           "SÚBOR.dat\n"
+           "    --cd: priečinok s obrázkami programu; skontroluje fotografie úloh s obrázkami\n"
+           "    --allow-empty: sekcia bez úloh (téma ešte nenapísaná) nie je chyba\n";
     return 2;
 }
 
@@ -29,7 +33,8 @@ int Unpack(const std::string& path) {
         return 1;
     }
     std::string out;
-    for (const auto& line : *lines) out += Cp1250ToUtf8(line) + "\n";
+    for (const auto& line : *lines)
+        out += Cp1250ToUtf8(line) + "\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;
 }
@@ -74,11 +79,18 @@ int Pack(const std::vector<std::string>& inputs, const std::string& output) {
 
 int Check(const std::vector<std::string>& args) {
     std::string kindName, cd, file;
+    bool allowEmpty = false;
     for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--kind" && i + 1 < args.size()) kindName = args[++i];
-        else if (args[i] == "--cd" && i + 1 < args.size()) cd = args[++i];
-        else if (file.empty()) file = args[i];
-        else return Usage();
+        if (args[i] == "--kind" && i + 1 < args.size())
+            kindName = args[++i];
+        else if (args[i] == "--allow-empty")
+            allowEmpty = true;
+        else if (args[i] == "--cd" && i + 1 < args.size())
+            cd = args[++i];
+        else if (file.empty())
+            file = args[i];
+        else
+            return Usage();
     }
     BankKind kind;
     if (file.empty() || !ParseBankKind(kindName, kind)) return Usage();
@@ -87,8 +99,9 @@ int Check(const std::vector<std::string>& args) {
         std::cerr << "orvalda-data: súbor " << file << " sa nedá otvoriť\n";
         return 1;
     }
-    auto faults = CheckBank(*lines, kind, cd);
-    for (const auto& f : faults) std::cout << file << ": " << f << "\n";
+    auto faults = CheckBank(*lines, kind, cd, allowEmpty);
+    for (const auto& f : faults)
+        std::cout << file << ": " << f << "\n";
     if (faults.empty()) std::cout << file << ": v poriadku\n";
     return faults.empty() ? 0 : 1;
 }

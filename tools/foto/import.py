@@ -1,0 +1,353 @@
+#!/usr/bin/python3
+"""Imports the pictures of the picture tasks, once, into content/obr/foto-src/.
+
+Every picture is cut and scaled to the photo frame of the dialog (494 x 336)
+and written as PNG (drawn pictures) or high-quality JPEG (photographs); the
+build turns them into the baseline JPEG files of the asset tree and needs none
+of the packages below. The manifest content/obr/SOURCES is written from the
+table at the end of this file, so it always says where each file came from.
+
+Run it by hand when a picture is added or changed:
+
+    apt-get install gcompris-qt-data fonts-noto-core python3-pil python3-cairo librsvg2-bin
+    (cd /tmp/npm && npm install @iconify-json/game-icons world-atlas)
+    tools/foto/import.py /tmp/npm/node_modules
+
+Sources:
+  photographs  gcompris-qt-data, explore_monuments.rcc (licences in its
+               resource README, copied into SOURCES)
+  icons        @iconify-json/game-icons (CC BY 3.0), set on flat backgrounds
+  maps         world-atlas land-50m (Natural Earth, public domain), rivers,
+               lakes, areas and places authored in maps.py
+  scripts      Noto fonts of fonts-noto-core
+"""
+import io
+import json
+import math
+import os
+import subprocess
+import sys
+import tempfile
+
+import cairo
+from PIL import Image, ImageDraw, ImageFont
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import maps  # noqa: E402
+from rcc import read_rcc  # noqa: E402
+
+W, H = 494, 336
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+OUT = os.path.join(ROOT, "content", "obr", "foto-src")
+GCOMPRIS = "/usr/share/gcompris-qt/rcc/explore_monuments.rcc"
+NOTO = "/usr/share/fonts/truetype/noto/"
+
+# The house palette of the program's pictures.
+BASE = (33, 89, 140)
+DEEP = (13, 36, 61)
+CREAM = (248, 242, 226)
+CREAM_ALT = (239, 230, 206)
+CREAM_EDGE = (205, 186, 146)
+GOLD = (246, 199, 84)
+INK = (27, 38, 52)
+
+
+# --- Photographs ------------------------------------------------------------
+
+def fit(img, focus_x=0.5, focus_y=0.5):
+    """Cuts the largest 494:336 window around the focus point and scales it."""
+    img = img.convert("RGB")
+    w, h = img.size
+    if w / h > W / H:
+        cw, ch = round(h * W / H), h
+    else:
+        cw, ch = w, round(w * H / W)
+    x = min(max(round(focus_x * w - cw / 2), 0), w - cw)
+    y = min(max(round(focus_y * h - ch / 2), 0), h - ch)
+    return img.crop((x, y, x + cw, y + ch)).resize((W, H), Image.LANCZOS)
+
+
+def photo(resources, name, focus=(0.5, 0.5)):
+    blob = resources["gcompris/src/activities/explore_monuments/resource/" + name]
+    return fit(Image.open(io.BytesIO(blob)), *focus)
+
+
+# --- Icons on flat backgrounds ----------------------------------------------
+
+def icon(icons, name, colour, background, size=250, turn=0):
+    data = icons["icons"][name]
+    vw, vh = data.get("width", icons.get("width", 512)), data.get("height", icons.get("height", 512))
+    hexcol = "#%02x%02x%02x" % colour
+    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{vw}" height="{vh}" '
+           f'viewBox="0 0 {vw} {vh}" color="{hexcol}">{data["body"]}</svg>')
+    with tempfile.TemporaryDirectory() as tmp:
+        src, png = os.path.join(tmp, "i.svg"), os.path.join(tmp, "i.png")
+        with open(src, "w") as f:
+            f.write(svg)
+        subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", png, src], check=True)
+        glyph = Image.open(png).convert("RGBA")
+        glyph.load()
+    if turn:
+        # Degrees clockwise, to stand a drawing drawn aslant upright.
+        glyph = glyph.rotate(-turn, resample=Image.BICUBIC, expand=True)
+    img = Image.new("RGB", (W, H), background)
+    d = ImageDraw.Draw(img)
+    # A soft disc behind the drawing, as on the kind tiles of the setup screen.
+    r = 150
+    lighter = tuple(min(255, c + 22) for c in background)
+    d.ellipse((W // 2 - r, H // 2 - r, W // 2 + r, H // 2 + r), fill=lighter)
+    img.paste(glyph, ((W - glyph.width) // 2, (H - glyph.height) // 2), glyph)
+    return img
+
+
+# --- Scripts set in Noto fonts -----------------------------------------------
+
+def script_sheet(rows, font_file, size, paper, ink, edge, rtl=False, cartouche=None):
+    img = Image.new("RGB", (W, H), paper)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((10, 10, W - 11, H - 11), radius=18, outline=edge, width=4)
+    font = ImageFont.truetype(NOTO + font_file, size)
+    line_h = size * 1.45
+    top = (H - line_h * len(rows)) / 2
+    for i, row in enumerate(rows):
+        text = row[::-1] if rtl else row  # PIL lays out left to right only
+        box = d.textbbox((0, 0), text, font=font)
+        x = (W - (box[2] - box[0])) / 2 - box[0]
+        y = top + i * line_h + (line_h - size) / 2
+        d.text((x, y), text, font=font, fill=ink)
+        if cartouche is not None and i == cartouche:
+            d.rounded_rectangle((x + box[0] - 16, y + box[1] - 10, x + box[2] + 16, y + box[3] + 10),
+                                radius=26, outline=ink, width=3)
+    return img
+
+
+# --- Maps ------------------------------------------------------------------
+
+SEA = (169, 203, 230)
+LAND = (239, 228, 196)
+COAST = (150, 128, 88)
+RIVER = (60, 127, 192)
+AREA = (208, 53, 43)
+
+
+def land_rings(atlas_dir):
+    with open(os.path.join(atlas_dir, "land-50m.json")) as f:
+        topo = json.load(f)
+    sx, sy = topo["transform"]["scale"]
+    tx, ty = topo["transform"]["translate"]
+    arcs = []
+    for arc in topo["arcs"]:
+        x = y = 0
+        pts = []
+        for dx, dy in arc:
+            x += dx
+            y += dy
+            pts.append((x * sx + tx, y * sy + ty))
+        arcs.append(pts)
+
+    def ring(indices):
+        pts = []
+        for i in indices:
+            a = arcs[i] if i >= 0 else list(reversed(arcs[~i]))
+            pts.extend(a if not pts else a[1:])
+        return pts
+
+    rings = []
+    for geom in topo["objects"]["land"]["geometries"]:
+        polys = geom["arcs"] if geom["type"] == "MultiPolygon" else [geom["arcs"]]
+        for poly in polys:
+            for r in poly:
+                rings.append(ring(r))
+    return rings
+
+
+def draw_map(spec, rings):
+    west, east, mid_lat = spec["frame"]
+    kx = math.cos(math.radians(mid_lat))
+    scale = W / ((east - west) * kx)
+
+    def xy(lon, lat):
+        return (lon - west) * kx * scale, H / 2 - (lat - mid_lat) * scale
+
+    def path(ctx, pts, close):
+        ctx.move_to(*xy(*pts[0]))
+        for p in pts[1:]:
+            ctx.line_to(*xy(*p))
+        if close:
+            ctx.close_path()
+
+    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, W, H)
+    ctx = cairo.Context(surface)
+    ctx.set_source_rgb(*(c / 255 for c in SEA))
+    ctx.paint()
+    lat_span = H / scale
+    for r in rings:
+        lons = [p[0] for p in r]
+        lats = [p[1] for p in r]
+        if max(lons) < west - 1 or min(lons) > east + 1:
+            continue
+        if max(lats) < mid_lat - lat_span or min(lats) > mid_lat + lat_span:
+            continue
+        path(ctx, r, True)
+    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+    ctx.set_source_rgb(*(c / 255 for c in LAND))
+    ctx.fill_preserve()
+    ctx.save()
+    ctx.clip_preserve()
+    for area in spec.get("areas", []):
+        ctx.save()
+        ctx.new_path()
+        path(ctx, area, True)
+        ctx.set_source_rgba(*(c / 255 for c in AREA), 0.35)
+        ctx.fill_preserve()
+        ctx.set_source_rgba(*(c / 255 for c in AREA), 0.9)
+        ctx.set_line_width(2)
+        ctx.set_dash([6, 4])
+        ctx.stroke()
+        ctx.restore()
+    ctx.restore()
+    ctx.set_source_rgb(*(c / 255 for c in COAST))
+    ctx.set_line_width(1)
+    ctx.stroke()
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    for lake in spec.get("lakes", []):
+        path(ctx, lake, True)
+        ctx.set_source_rgb(*(c / 255 for c in SEA))
+        ctx.fill_preserve()
+        ctx.set_source_rgb(*(c / 255 for c in RIVER))
+        ctx.set_line_width(1)
+        ctx.stroke()
+    for river in spec.get("rivers", []):
+        path(ctx, river, False)
+        ctx.set_source_rgb(*(c / 255 for c in RIVER))
+        ctx.set_line_width(2)
+        ctx.stroke()
+    if "river" in spec:
+        path(ctx, spec["river"], False)
+        ctx.set_source_rgb(*(c / 255 for c in AREA))
+        ctx.set_line_width(5)
+        ctx.stroke()
+    for name in spec.get("places", []):
+        x, y = xy(*maps.PLACES[name])
+        ctx.arc(x, y, 8, 0, 2 * math.pi)
+        ctx.set_source_rgb(1, 1, 1)
+        ctx.fill()
+        ctx.arc(x, y, 6, 0, 2 * math.pi)
+        ctx.set_source_rgb(*(c / 255 for c in AREA))
+        ctx.fill()
+    ctx.rectangle(0.5, 0.5, W - 1, H - 1)
+    ctx.set_source_rgb(*(c / 255 for c in DEEP))
+    ctx.set_line_width(1)
+    ctx.stroke()
+    buf = io.BytesIO()
+    surface.write_to_png(buf)
+    buf.seek(0)
+    return Image.open(buf).convert("RGB")
+
+
+# --- The pictures -------------------------------------------------------------
+
+GC = "gcompris-qt-data 3.1 (Debian), explore_monuments.rcc: "
+GAME_ICONS = "@iconify-json/game-icons (npm), icon "
+GAME_ICONS_LICENCE = "CC BY 3.0"
+ICON_AUTHORS = "game-icons.net authors (Lorc, Delapouite and others), as GameIcons"
+NE = ("world-atlas 2.0.2 (npm), land-50m: Natural Earth; rivers, lakes, areas and places "
+      "authored in tools/foto/maps.py")
+
+
+def pictures(node_modules):
+    res = read_rcc(GCOMPRIS)
+    with open(os.path.join(node_modules, "@iconify-json/game-icons/icons.json")) as f:
+        icons = json.load(f)
+    rings = land_rings(os.path.join(node_modules, "world-atlas"))
+    out = []
+
+    def add(file, img, origin, author, licence):
+        out.append((file, img, origin, author, licence))
+
+    add("pyramida.jpg", photo(res, "egypt/greatPyramidOfGiza.webp"),
+        GC + "egypt/greatPyramidOfGiza.webp (commons: Giza_Great_Pyramid_of_Khufu_(9793952173).jpg)",
+        "Gary Todd", "CC0-1.0")
+    add("mur.jpg", photo(res, "wonders/greatWallofChina.webp"),
+        GC + "wonders/greatWallofChina.webp (commons: Great_Wall_of_China_July_2006.JPG)",
+        "Nicolas Perrault III", "CC0-1.0")
+    add("stupa.jpg", photo(res, "india/greatStupa.webp"),
+        GC + "india/greatStupa.webp (commons: Sanchi_Stupa_1_(1999).JPG)", "ArnoldBetten", "public domain")
+    add("koloseum.jpg", photo(res, "wonders/colosseum.webp"),
+        GC + "wonders/colosseum.webp (commons: Colosseum_Roma_2009.jpg)", "Urse Ovidiu", "public domain")
+
+    add("koruna-biela.png", icon(icons, "hedjet-white-crown", (250, 250, 244), BASE),
+        GAME_ICONS + "hedjet-white-crown", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("koruna-cervena.png", icon(icons, "deshret-red-crown", (196, 40, 36), CREAM_ALT),
+        GAME_ICONS + "deshret-red-crown", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("ankh.png", icon(icons, "ankh", GOLD, DEEP, turn=50),
+        GAME_ICONS + "ankh", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("skarabeus.png", icon(icons, "scarab-beetle", (22, 110, 120), CREAM),
+        GAME_ICONS + "scarab-beetle", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("sarkofag.png", icon(icons, "sarcophagus", GOLD, BASE),
+        GAME_ICONS + "sarcophagus", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("papyrus.png", icon(icons, "papyrus", (46, 120, 60), CREAM),
+        GAME_ICONS + "papyrus", ICON_AUTHORS, GAME_ICONS_LICENCE)
+
+    noto = "fonts-noto-core 20201225 (Debian), "
+    ofl = "SIL OFL 1.1 (the font; the picture is text set in it)"
+    add("hieroglyfy.png", script_sheet(
+        ["\U00013000\U00013050\U000131CB\U000130C0\U00013153\U0001309D",
+         "\U0001340D\U00013171\U00013191\U00013171",
+         "\U000131F3\U0001343A\U00013080\U000133CF\U00013216\U000130ED"],
+        "NotoSansEgyptianHieroglyphs-Regular.ttf", 54, (236, 214, 160), (70, 52, 30), (180, 150, 90),
+        cartouche=1), noto + "NotoSansEgyptianHieroglyphs-Regular.ttf", "Google, Noto project", ofl)
+    add("klinopis.png", script_sheet(
+        ["\U0001202D\U00012217\U000121A0 \U00012217\U000121A0",
+         "\U00012217\U000122A9 \U0001202D\U00012217",
+         "\U000121B7\U000122FB\U00012000 \U0001207A"],
+        "NotoSansCuneiform-Regular.ttf", 50, (196, 150, 104), (92, 58, 30), (150, 104, 62)),
+        noto + "NotoSansCuneiform-Regular.ttf", "Google, Noto project", ofl)
+    add("fenicke.png", script_sheet(
+        ["\U00010900\U00010901\U00010902\U00010903\U00010904\U00010905\U00010906\U00010907",
+         "\U00010908\U00010909\U0001090A\U0001090B\U0001090C\U0001090D\U0001090E",
+         "\U0001090F\U00010910\U00010911\U00010912\U00010913\U00010914\U00010915"],
+        "NotoSansPhoenician-Regular.ttf", 52, (212, 210, 200), (60, 60, 64), (150, 148, 140), rtl=True),
+        noto + "NotoSansPhoenician-Regular.ttf", "Google, Noto project", ofl)
+    add("hlaholika.png", script_sheet(
+        ["\u2C00\u2C01\u2C02\u2C03\u2C04\u2C05\u2C06",
+         "\u2C07\u2C08\u2C09\u2C0A\u2C0B\u2C0C\u2C0D",
+         "\u2C0E\u2C0F\u2C10\u2C11\u2C12\u2C13\u2C14"],
+        "NotoSansGlagolitic-Regular.ttf", 50, CREAM, (120, 30, 24), CREAM_EDGE),
+        noto + "NotoSansGlagolitic-Regular.ttf", "Google, Noto project", ofl)
+    add("cyrilika.png", script_sheet(
+        ["\u0410 \u0411 \u0412 \u0413 \u0414 \u0415 \u0416",
+         "\u0417 \u0418 \u041A \u041B \u041C \u041D \u041E",
+         "\u041F \u0420 \u0421 \u0422 \u0423 \u0462 \u046A"],
+        "NotoSerif-Regular.ttf", 48, CREAM, (120, 30, 24), CREAM_EDGE),
+        noto + "NotoSerif-Regular.ttf", "Google, Noto project", ofl)
+
+    for name, spec in maps.MAPS.items():
+        add(name + ".png", draw_map(spec, rings), NE, "Natural Earth; Mike Bostock (world-atlas)",
+            "public domain (Natural Earth); ISC (world-atlas)")
+    return out
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: tools/foto/import.py NODE_MODULES")
+    os.makedirs(OUT, exist_ok=True)
+    for f in os.listdir(OUT):
+        os.remove(os.path.join(OUT, f))
+    lines = ["# The sources of content/obr/foto-src/: file | origin | author | licence",
+             "# Written by tools/foto/import.py."]
+    for file, img, origin, author, licence in pictures(sys.argv[1]):
+        assert img.size == (W, H), file
+        path = os.path.join(OUT, file)
+        if file.endswith(".jpg"):
+            img.save(path, "JPEG", quality=92)
+        else:
+            img.save(path, "PNG", optimize=True)
+        lines.append(f"{file} | {origin} | {author} | {licence}")
+    with open(os.path.join(ROOT, "content", "obr", "SOURCES"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,149 @@
+"""The maps of the picture tasks: frames, rivers, lakes, historical areas and
+places, authored by hand as (longitude, latitude) lists in degrees.
+
+The coastlines come from Natural Earth (land at 1:50 million). Rivers are
+traced through the towns on their banks, so they are right to a few
+kilometres, which is plenty at this scale. No map carries a label: the
+picture must not say the answer.
+"""
+
+# --- Rivers -------------------------------------------------------------
+
+DANUBE = [
+    (13.46, 48.57), (14.29, 48.31), (15.33, 48.23), (15.60, 48.41), (16.05, 48.33),
+    (16.37, 48.21), (16.94, 48.15), (16.98, 48.175), (17.11, 48.14), (17.54, 47.89),
+    (18.13, 47.76), (18.74, 47.79), (18.87, 47.82), (19.13, 47.78), (19.05, 47.50),
+    (18.94, 46.96), (18.86, 46.62), (18.93, 46.18), (18.68, 45.99), (19.00, 45.35),
+    (19.85, 45.25), (20.30, 45.20), (20.45, 44.82), (20.93, 44.66), (21.63, 44.65),
+    (22.40, 44.72), (22.66, 44.63), (22.88, 43.99), (24.00, 43.70), (25.35, 43.62),
+    (26.10, 43.90), (27.00, 44.10), (27.90, 44.20), (28.10, 45.00), (28.70, 45.35),
+    (29.65, 45.25),
+]
+MORAVA = [
+    (16.85, 50.20), (16.95, 49.90), (17.25, 49.59), (17.39, 49.30), (17.46, 49.07),
+    (17.13, 48.85), (17.05, 48.80), (16.94, 48.62), (16.93, 48.40), (16.98, 48.175),
+]
+VAH = [
+    (20.05, 49.00), (19.61, 49.08), (19.30, 49.08), (19.13, 49.15), (18.74, 49.22),
+    (18.33, 49.12), (18.04, 48.89), (17.83, 48.59), (17.73, 48.29), (17.88, 48.15),
+    (18.05, 47.95), (18.13, 47.76),
+]
+NITRA_RIVER = [
+    (18.50, 48.90), (18.62, 48.77), (18.38, 48.63), (18.17, 48.56), (18.09, 48.31),
+    (18.16, 47.99), (18.05, 47.95),
+]
+HRON = [
+    (20.10, 48.85), (19.64, 48.80), (19.15, 48.74), (19.13, 48.58), (18.85, 48.59),
+    (18.65, 48.20), (18.66, 48.05), (18.72, 47.80),
+]
+TISA = [
+    (24.10, 47.95), (23.30, 48.25), (22.50, 48.10), (21.41, 48.12), (20.90, 47.70),
+    (20.20, 47.18), (20.14, 46.71), (20.15, 46.25), (20.10, 45.70), (20.30, 45.20),
+]
+SAVA = [
+    (14.50, 46.05), (15.98, 45.80), (16.37, 45.48), (17.20, 45.15), (18.00, 45.16),
+    (19.60, 44.97), (20.45, 44.82),
+]
+DRAVA = [
+    (13.80, 46.70), (15.65, 46.56), (16.34, 46.31), (17.30, 45.90), (18.69, 45.55),
+    (18.93, 45.55),
+]
+NILE = [
+    (32.89, 24.09), (32.93, 24.45), (32.88, 24.98), (32.55, 25.29), (32.64, 25.70),
+    (32.72, 26.16), (32.24, 26.05), (31.69, 26.56), (31.18, 27.18), (30.75, 28.10),
+    (31.10, 29.07), (31.23, 30.05), (31.15, 30.20),
+]
+NILE_ROSETTA = [(31.15, 30.20), (30.80, 30.60), (30.50, 31.00), (30.36, 31.45)]
+NILE_DAMIETTA = [(31.15, 30.20), (31.30, 30.60), (31.50, 31.00), (31.82, 31.42)]
+EUPHRATES = [
+    (39.50, 39.70), (38.75, 38.80), (38.40, 38.50), (37.98, 37.03), (38.01, 36.82),
+    (39.02, 35.95), (40.14, 35.34), (40.92, 34.45), (41.99, 34.37), (42.38, 34.13),
+    (42.83, 33.64), (43.30, 33.43), (43.78, 33.35), (44.29, 32.78), (44.42, 32.54),
+    (44.42, 32.48), (45.28, 31.31), (46.26, 31.05), (47.43, 31.00),
+]
+TIGRIS = [
+    (39.50, 38.50), (40.24, 37.91), (41.41, 37.71), (42.19, 37.33), (43.13, 36.34),
+    (43.68, 34.60), (43.87, 34.20), (44.37, 33.31), (45.83, 32.50), (47.14, 31.84),
+    (47.43, 31.00),
+]
+SHATT_AL_ARAB = [(47.43, 31.00), (47.81, 30.51), (48.48, 29.98)]
+JORDAN = [(35.60, 33.20), (35.60, 32.85), (35.57, 32.40), (35.55, 31.78)]
+
+# --- Lakes --------------------------------------------------------------
+
+BALATON = [
+    (17.25, 46.77), (17.50, 46.80), (17.70, 46.87), (17.89, 46.91), (17.89, 46.96),
+    (17.97, 46.98), (18.10, 47.03), (18.16, 46.97), (18.05, 46.90), (17.85, 46.84),
+    (17.65, 46.78), (17.37, 46.70), (17.25, 46.72),
+]
+NEUSIEDL = [(16.70, 47.95), (16.85, 47.93), (16.87, 47.75), (16.80, 47.68), (16.70, 47.75)]
+GALILEE = [(35.55, 32.88), (35.65, 32.88), (35.65, 32.72), (35.55, 32.72)]
+DEAD_SEA = [(35.45, 31.78), (35.58, 31.78), (35.55, 31.10), (35.40, 31.10)]
+
+# --- Historical areas -----------------------------------------------------
+
+# The Carpathian Basin that the Avar khaganate held from 568 to about 800:
+# the lowlands inside the arc of the mountains, from the Vienna basin to the
+# Danube below Belgrade and the foot of the Alps.
+AVAR_KHAGANATE = [
+    (16.20, 48.30), (17.20, 48.00), (18.50, 47.95), (19.50, 48.00), (20.50, 48.30),
+    (21.50, 48.50), (22.50, 48.20), (22.80, 47.30), (22.30, 46.30), (21.50, 45.30),
+    (20.50, 44.80), (19.00, 44.90), (17.50, 45.50), (16.30, 46.20), (16.00, 47.20),
+]
+
+# Phoenicia: the coastal strip from Tyre to Arwad, between the sea and the
+# Lebanon mountains.
+PHOENICIA = [
+    (34.95, 33.05), (35.20, 33.27), (35.37, 33.56), (35.50, 33.90), (35.65, 34.12),
+    (35.86, 34.45), (35.90, 34.86), (36.30, 34.86), (36.10, 34.45), (35.95, 34.12),
+    (35.80, 33.90), (35.65, 33.56), (35.50, 33.27), (35.35, 33.05),
+]
+
+# Mesopotamia: the land between the two rivers, from where they come out of
+# the mountains to where they meet.
+MESOPOTAMIA = EUPHRATES[3:] + list(reversed(TIGRIS[2:]))
+
+# --- Places ---------------------------------------------------------------
+
+PLACES = {
+    "nitra": (18.09, 48.31),
+    "devin": (16.98, 48.175),
+    "mikulcice": (17.05, 48.80),
+    "blatnohrad": (17.16, 46.67),
+    "solun": (22.94, 40.64),
+    "carihrad": (28.98, 41.01),
+    "babylon": (44.42, 32.54),
+    "giza": (31.13, 29.98),
+}
+
+CENTRAL_RIVERS = [DANUBE, MORAVA, VAH, NITRA_RIVER, HRON, TISA]
+CENTRAL_LAKES = [BALATON, NEUSIEDL]
+
+# Each map: its frame (west, east longitude; the centre latitude), and what is
+# drawn. "river" is a river drawn stronger than the others.
+MAPS = {
+    "mapa-nitra": dict(frame=(15.0, 22.6, 48.1), rivers=CENTRAL_RIVERS, lakes=CENTRAL_LAKES,
+                       places=["nitra"]),
+    "mapa-devin": dict(frame=(15.0, 22.6, 48.1), rivers=CENTRAL_RIVERS, lakes=CENTRAL_LAKES,
+                       places=["devin"]),
+    "mapa-mikulcice": dict(frame=(15.0, 22.6, 48.1), rivers=CENTRAL_RIVERS, lakes=CENTRAL_LAKES,
+                           places=["mikulcice"]),
+    "mapa-blatnohrad": dict(frame=(15.0, 22.6, 47.9), rivers=CENTRAL_RIVERS, lakes=CENTRAL_LAKES,
+                            places=["blatnohrad"]),
+    "mapa-morava": dict(frame=(15.0, 22.6, 48.1), rivers=CENTRAL_RIVERS, lakes=CENTRAL_LAKES,
+                        river=MORAVA),
+    "mapa-avari": dict(frame=(12.5, 25.5, 46.6), rivers=[DANUBE, MORAVA, VAH, HRON, TISA, SAVA, DRAVA],
+                       lakes=CENTRAL_LAKES, areas=[AVAR_KHAGANATE]),
+    "mapa-solun": dict(frame=(5.0, 35.0, 43.0), rivers=[DANUBE], lakes=[], places=["solun"]),
+    "mapa-carihrad": dict(frame=(5.0, 35.0, 43.0), rivers=[DANUBE], lakes=[], places=["carihrad"]),
+    "mapa-mezopotamia": dict(frame=(28.0, 52.0, 33.0),
+                             rivers=[EUPHRATES, TIGRIS, SHATT_AL_ARAB, NILE, NILE_ROSETTA,
+                                     NILE_DAMIETTA, JORDAN],
+                             lakes=[GALILEE, DEAD_SEA], areas=[MESOPOTAMIA], places=["babylon"]),
+    "mapa-fenicia": dict(frame=(28.0, 52.0, 33.0),
+                         rivers=[EUPHRATES, TIGRIS, SHATT_AL_ARAB, NILE, NILE_ROSETTA, NILE_DAMIETTA,
+                                 JORDAN],
+                         lakes=[GALILEE, DEAD_SEA], areas=[PHOENICIA]),
+    "mapa-egypt": dict(frame=(26.5, 38.5, 28.4), rivers=[NILE, NILE_ROSETTA, NILE_DAMIETTA],
+                       lakes=[], places=["giza"]),
+}
