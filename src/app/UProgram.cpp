@@ -51,8 +51,18 @@ bool HasOption(int argc, char** argv, const char* option) {
 }
 
 void ShutDown(TScrResChanger& changer) {
-    if (auto failure = SaveDataFiles())
+    // The results are merged into tab.dat as it stands now: a table still open
+    // loses nothing, and neither do the results of other copies.
+    SaveOutcome saved = SaveResults();
+    ReleaseQuestionBanks();
+    if (saved.TabError && saved.ReportError)
+        Application->MessageBox(kNothingSavedMessage, kAppTitle, MB_OK | MB_ICONERROR);
+    else if (saved.TabError)
         Application->MessageBox(kSaveFailedMessage, kAppTitle, MB_OK | MB_ICONERROR);
+    else if (saved.ReportError)
+        Application->MessageBox(kReportFailedMessage, kAppTitle, MB_OK | MB_ICONERROR);
+    if (!saved.KeptDamaged.empty())
+        Application->MessageBox(DamagedTableMessage(saved.KeptDamaged), kAppTitle, MB_OK | MB_ICONINFORMATION);
     if (wndHelp) Application->FreeForm(wndHelp);
     wndHelp = nullptr;
     if (Podklad) Application->FreeForm(Podklad);
@@ -134,6 +144,7 @@ int RunProgram(int argc, char** argv) {
 
     try {
         LoadDataFiles();
+        RemoveLeftoverTempFiles();
     } catch (const EFOpenError&) {
         // A question bank or the results cannot be read: the pupil is told,
         // and nothing is written, so the results on disk stay as they are.

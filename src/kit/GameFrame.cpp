@@ -96,9 +96,9 @@ void TGameScreen::OpenTable(int returnScreen, bool gameFinished) {
     wndTabulka->ReturnScreen = returnScreen;
     wndTabulka->TakeSection();
     if (gameFinished) {
+        // Written to tab.dat and the report before the table shows it.
         wndTabulka->AddResult();
-        // The result is in the table all the same; only the report misses it.
-        if (wndTabulka->ReportError) ShowMessage(kReportFailedMessage, MB_OK | MB_ICONINFORMATION);
+        wndTabulka->TellSaveProblems();
     }
     wndTabulka->ShowRows();
     CopyTitle(wndTabulka->Pozadi);
