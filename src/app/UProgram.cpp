@@ -104,18 +104,20 @@ bool InitCore() {
 }
 
 int RunProgram(int argc, char** argv) {
-    if (!tk::AcquireSingleInstance(kAppTitle)) return 0;
-
     TExceptionHandler handler;
     Application->OnException = [&handler](TObject* s, const std::exception& e) {
         handler.HandleAppException(s, e);
     };
     Application->Title = kAppTitle;
     Screen->SetWindowedOnly(HasOption(argc, argv, "--window"));
-    if (!tk::StartVideo()) {
-        std::fprintf(stderr, "orvalda: no display to show the program on\n");
+    // The display comes before the single-instance lock: a copy that cannot
+    // show itself must not keep every later start from showing.
+    if (!tk::StartVideoWithin(kDisplayWaitMs)) {
+        std::fprintf(stderr, kNoDisplayMessage, os::Env("DISPLAY", "-").c_str(),
+                     os::Env("WAYLAND_DISPLAY", "-").c_str());
         return 1;
     }
+    if (!tk::AcquireSingleInstance(kAppTitle)) return 0;
 
     if (!InitCore()) {
         ShowInstallMessage();
@@ -123,7 +125,8 @@ int RunProgram(int argc, char** argv) {
     }
     Screen->SetCursor(crNone);
     wndHelp = Application->NewForm<TwndHelp>();
-    if (!tk::PathExists(CdDir + "BMP\\title.bmp")) {
+    // A title picture that is there but damaged is as good as missing.
+    if (!tk::PictureLoads(CdDir + "BMP\\title.bmp")) {
         ShowInstallMessage();
         return 0;
     }
