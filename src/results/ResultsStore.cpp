@@ -176,10 +176,13 @@ bool TabTextIsClean(std::string_view text) {
     if (text.empty()) return true;
     if (text.find('\0') != std::string_view::npos) return false;
     if (text.back() != '\n' && text.back() != '\r') return false; // cut off inside a line
-    int rowsLeft = -1;                                          // outside any section
+    int rowsLeft = -1; // outside any section
+    std::vector<std::string> headers;
     for (const std::string& line : SplitLines(text)) {
         if (IsKnownHeader(line)) {
             if (rowsLeft > 0) return false;
+            if (std::find(headers.begin(), headers.end(), line) != headers.end()) return false; // twice
+            headers.push_back(line);
             rowsLeft = 10;
             continue;
         }

@@ -59,12 +59,23 @@ window_size() {
 
 click() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; sleep "${3:-0.4}"; }
 
-# From the title to the table of a finished test of five questions, era 3,
-# topic 2, on a 640x480 display, with the name given.
-play_to_table() {
+# Where the menu's eras and topics are (the menu's layout table), on a 640x480
+# display: era_y ERA, topic_y ERA TOPIC.
+era_y() { local tops=(0 102 163 224 285 346 407); echo $((${tops[$1]} + 26)); }
+topic_y() {
+  local t1=(0 133 280) t2=(0 133 234 326) t3=(0 133 212 280 348) t6=(0 133 182 221 260 299 338 377)
+  case $1 in 1) echo $((${t1[$2]} + 10)) ;; 2) echo $((${t2[$2]} + 10)) ;; 6) echo $((${t6[$2]} + 10)) ;;
+    *) echo $((${t3[$2]} + 10)) ;; esac
+}
+topics_of() { local n=(0 2 3 4 4 4 7); echo ${n[$1]}; }
+
+# From the title to the table of a finished test of five questions (era 3,
+# topic 2 unless given), on a 640x480 display, with the name given.
+play_to_table() { # play_to_table NAME [ERA TOPIC]
+  local era=${2:-3} topic=${3:-2}
   click 320 240            # the title closes
-  click 150 250            # era 3
-  click 480 222            # topic 2
+  click 150 "$(era_y $era)"
+  click 480 "$(topic_y $era $topic)"
   click 385 284            # the test
   click 156 273 0.8        # five questions
   click 490 429            # the name box
