@@ -2,12 +2,12 @@
 // no result, table or report record is lost or cut in half.
 #include "DataFiles.h"
 #include "Grades.h"
+#include "Os.h"
 #include "Report.h"
 #include "ResultsStore.h"
 #include "Selection.h"
 #include "Settings.h"
 #include "TestInstall.h"
-#include "Os.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
-#include <thread>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -55,7 +55,8 @@ class OtherCopy {
         ASSERT_EQ(::read(done_[0], &c, 1), 1);
     }
     ~OtherCopy() {
-        for (int fd : {go_[0], go_[1], done_[0], done_[1]}) ::close(fd);
+        for (int fd : {go_[0], go_[1], done_[0], done_[1]})
+            ::close(fd);
         int status = 0;
         ::waitpid(pid_, &status, 0);
     }
@@ -74,14 +75,19 @@ struct Merge : testing::Test {
         EraNo = 3, TopicInEra = 2, TopicNo = 7, GameKind = 2;
         ParseGrades("90|100|\n75|89|\n50|74|\n30|49|\n0|29|\n");
     }
-    static void WriteTab(const LineList& lines) { ASSERT_FALSE(WriteDataFile(HdDir + "tab.dat", lines)); }
-    static LineList Tab() { return ReadDataFile(HdDir + "tab.dat").value_or(LineList{"(unreadable)"}); }
+    static void WriteTab(const LineList& lines) {
+        ASSERT_FALSE(WriteDataFile(HdDir + "tab.dat", lines));
+    }
+    static LineList Tab() {
+        return ReadDataFile(HdDir + "tab.dat").value_or(LineList{"(unreadable)"});
+    }
     // The names of the section [3-2-s] in tab.dat, in rank order.
     static std::vector<std::string> NamesOnDisk() {
         LineList lines = Tab();
         auto h = std::find(lines.begin(), lines.end(), "[3-2-s]");
         std::vector<std::string> names;
-        for (auto it = h; h != lines.end() && ++it != lines.end() && it->find('[') == std::string::npos;)
+        for (auto it = h;
+             h != lines.end() && ++it != lines.end() && it->find('[') == std::string::npos;)
             names.push_back(it->substr(0, it->find('|')));
         return names;
     }
@@ -94,7 +100,9 @@ struct Merge : testing::Test {
     static size_t ReportRecords() {
         std::string report = os::ReadWholeFile(HdDir + "Vysledky.dat").value_or("");
         size_t n = 0;
-        for (size_t at = 0; (at = report.find(std::string(75, '=') + "\r\n", at)) != std::string::npos; at += 77) ++n;
+        for (size_t at = 0;
+             (at = report.find(std::string(75, '=') + "\r\n", at)) != std::string::npos; at += 77)
+            ++n;
         return n;
     }
 };
@@ -102,7 +110,8 @@ struct Merge : testing::Test {
 LineList Section(const std::string& header, const std::vector<std::string>& rows) {
     LineList s{header};
     s.insert(s.end(), rows.begin(), rows.end());
-    while (s.size() < 11) s.push_back(" |0|0|0");
+    while (s.size() < 11)
+        s.push_back(" |0|0|0");
     return s;
 }
 
@@ -110,14 +119,22 @@ LineList Section(const std::string& header, const std::vector<std::string>& rows
 
 TEST_F(Merge, TwoCopiesInterleavedKeepEveryResultRankedInTenRows) {
     // Seven results; the table has room for three more before the worst go.
-    WriteTab(Section("[3-2-s]", {"P1|10|0|1", "P2|9|1|1", "P3|8|2|2", "P4|6|4|3", "P5|5|5|3", "P6|3|7|4",
-                                 "P7|2|8|5"}));
+    WriteTab(Section("[3-2-s]", {"P1|10|0|1", "P2|9|1|1", "P3|8|2|2", "P4|6|4|3", "P5|5|5|3",
+                                 "P6|3|7|4", "P7|2|8|5"}));
     TabData = Tab();
     TResultsStore other;
     OtherCopy b({
-        [&] { TabData = Tab(); other.TakeSection(); Enter(other, "B1", 9, 1); },
+        [&] {
+            TabData = Tab();
+            other.TakeSection();
+            Enter(other, "B1", 9, 1);
+        },
         [&] { other.CloseTable(); },
-        [&] { other.TakeSection(); Enter(other, "B2", 4, 6); other.CloseTable(); },
+        [&] {
+            other.TakeSection();
+            Enter(other, "B2", 4, 6);
+            other.CloseTable();
+        },
     });
 
     store.TakeSection();
@@ -131,8 +148,8 @@ TEST_F(Merge, TwoCopiesInterleavedKeepEveryResultRankedInTenRows) {
     ASSERT_FALSE(store.CloseTable());
     b.Step(); // B2, grade 4 with 4 right: above P6, pushes P7 out
 
-    EXPECT_EQ(NamesOnDisk(),
-              (std::vector<std::string>{"P1", "P2", "B1", "P3", "A2", "A1", "P4", "P5", "B2", "P6"}));
+    EXPECT_EQ(NamesOnDisk(), (std::vector<std::string>{"P1", "P2", "B1", "P3", "A2", "A1", "P4",
+                                                       "P5", "B2", "P6"}));
     EXPECT_EQ(ReportRecords(), 4u) << "every game has its record";
     std::string report = *os::ReadWholeFile(HdDir + "Vysledky.dat");
     for (const char* name : {"A1", "A2", "B1", "B2"})
@@ -208,8 +225,10 @@ TEST_F(Merge, ADamagedTableIsKeptBesideOnceAndWhatReadsIsCarriedOn) {
     ASSERT_FALSE(store.SaveError);
     ASSERT_FALSE(store.KeptDamaged.empty());
     EXPECT_EQ(store.KeptDamaged.rfind("tab.dat.poskodeny-", 0), 0u) << store.KeptDamaged;
-    EXPECT_EQ(os::ReadWholeFile(HdDir + store.KeptDamaged), bytes) << "the damaged file is kept byte for byte";
-    EXPECT_EQ(NamesOnDisk(), (std::vector<std::string>{"Novy", "Ziak", "Druhy", " ", " ", " ", " ", " ", " ", " "}));
+    EXPECT_EQ(os::ReadWholeFile(HdDir + store.KeptDamaged), bytes)
+        << "the damaged file is kept byte for byte";
+    EXPECT_EQ(NamesOnDisk(), (std::vector<std::string>{"Novy", "Ziak", "Druhy", " ", " ", " ", " ",
+                                                       " ", " ", " "}));
     LineList now = Tab();
     EXPECT_TRUE(TabTextIsClean(JoinLines(now)));
     auto t = std::find(now.begin(), now.end(), "[1-1-t]");
@@ -233,25 +252,29 @@ TEST_F(Merge, WhatReadsCleanly) {
     } cases[] = {
         {"", true},
         {text(ok), true},
-        {text(ok).substr(0, text(ok).size() - 3), false},            // cut inside a line
-        {text(LineList(ok.begin(), ok.end() - 1)), false},          // a row short
-        {text(ok) + "stray line\r\n", false},                         // a line outside any section
-        {text(Section("[9-9-s]", {})), false},                        // a header the program never writes
-        {text(Section("[3-2-s]", {"Ziak|09|1|1"})), false},           // a row the program never writes
-        {std::string("\x8a\x01\xfe[3-2-s]\r\n"), false},          // random bytes
+        {text(ok).substr(0, text(ok).size() - 3), false},   // cut inside a line
+        {text(LineList(ok.begin(), ok.end() - 1)), false},  // a row short
+        {text(ok) + "stray line\r\n", false},               // a line outside any section
+        {text(Section("[9-9-s]", {})), false},              // a header the program never writes
+        {text(Section("[3-2-s]", {"Ziak|09|1|1"})), false}, // a row the program never writes
+        {std::string("\x8a\x01\xfe[3-2-s]\r\n"), false},    // random bytes
         {text(ok) + std::string("\0\0", 2), false},
     };
-    for (const auto& c : cases) EXPECT_EQ(TabTextIsClean(c.text), c.clean) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(TabTextIsClean(c.text), c.clean) << c.text;
 }
 
 TEST_F(Merge, LeftoverTemporaryFilesGoAtTheNextStart) {
-    for (const char* name : {"tab.dat.tmp-a1b2c3", "tab.dat.tmp-zzzzzz", "tab.dat", "Vysledky.dat", "tab.dat.poskodeny-2024-01-01"})
+    for (const char* name : {"tab.dat.tmp-a1b2c3", "tab.dat.tmp-zzzzzz", "tab.dat", "Vysledky.dat",
+                             "tab.dat.poskodeny-2024-01-01"})
         ASSERT_FALSE(os::WriteFileAtomic(HdDir + name, "x"));
     RemoveLeftoverTempFiles();
     std::vector<std::string> left;
-    for (const auto& e : std::filesystem::directory_iterator(dir.Path())) left.push_back(e.path().filename());
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+        left.push_back(e.path().filename());
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"Vysledky.dat", "tab.dat", "tab.dat.poskodeny-2024-01-01", kDataLockName}));
+    EXPECT_EQ(left, (std::vector<std::string>{"Vysledky.dat", "tab.dat",
+                                              "tab.dat.poskodeny-2024-01-01", kDataLockName}));
 }
 
 TEST_F(Merge, AReportRecordOnAFullDiskIsWholeOrNothing) {
