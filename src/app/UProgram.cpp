@@ -55,8 +55,18 @@ bool HasOption(int argc, char** argv, const char* option) {
 }
 
 void ShutDown(TScrResChanger& changer) {
-    if (auto failure = SaveDataFiles())
+    // The results are merged into tab.dat as it stands now: a table still open
+    // loses nothing, and neither do the results of other copies.
+    SaveOutcome saved = SaveResults();
+    ReleaseQuestionBanks();
+    if (saved.TabError && saved.ReportError)
+        Application->MessageBox(kNothingSavedMessage, kAppTitle, MB_OK | MB_ICONERROR);
+    else if (saved.TabError)
         Application->MessageBox(kSaveFailedMessage, kAppTitle, MB_OK | MB_ICONERROR);
+    else if (saved.ReportError)
+        Application->MessageBox(kReportFailedMessage, kAppTitle, MB_OK | MB_ICONERROR);
+    if (!saved.KeptDamaged.empty())
+        Application->MessageBox(DamagedTableMessage(saved.KeptDamaged), kAppTitle, MB_OK | MB_ICONINFORMATION);
     if (wndHelp) Application->FreeForm(wndHelp);
     wndHelp = nullptr;
     if (Podklad) Application->FreeForm(Podklad);
@@ -105,18 +115,20 @@ bool InitCore() {
 }
 
 int RunProgram(int argc, char** argv) {
-    if (!os::AcquireSingleInstance(kAppTitle)) return 0;
-
     TExceptionHandler handler;
     Application->OnException = [&handler](TObject* s, const std::exception& e) {
         handler.HandleAppException(s, e);
     };
     Application->Title = kAppTitle;
     Screen->SetWindowedOnly(HasOption(argc, argv, "--window"));
-    if (!tk::StartVideo()) {
-        std::fprintf(stderr, "orvalda: no display to show the program on\n");
+    // The display comes before the single-instance lock: a copy that cannot
+    // show itself must not keep every later start from showing.
+    if (!tk::StartVideoWithin(kDisplayWaitMs)) {
+        std::fprintf(stderr, kNoDisplayMessage, os::Env("DISPLAY", "-").c_str(),
+                     os::Env("WAYLAND_DISPLAY", "-").c_str());
         return 1;
     }
+    if (!os::AcquireSingleInstance(kAppTitle)) return 0;
 
     if (!InitCore()) {
         ShowInstallMessage();
@@ -124,7 +136,8 @@ int RunProgram(int argc, char** argv) {
     }
     Screen->SetCursor(crNone);
     wndHelp = Application->NewForm<TwndHelp>();
-    if (!tk::PathExists(CdDir + Asset::Title)) {
+    // A title picture that is there but damaged is as good as missing.
+    if (!tk::PictureLoads(CdDir + Asset::Title)) {
         ShowInstallMessage();
         return 0;
     }
@@ -145,6 +158,7 @@ int RunProgram(int argc, char** argv) {
 
     try {
         LoadDataFiles();
+        RemoveLeftoverTempFiles();
     } catch (const EFOpenError&) {
         // A question bank or the results cannot be read: the pupil is told,
         // and nothing is written, so the results on disk stay as they are.

@@ -3,6 +3,7 @@
 // orderly shut-down; the display switch and the exception hook it installs.
 #include "Vcl.h"
 
+#include <cstdint>
 #include <exception>
 
 // Fills the display with the program's desktop while the program is active.
@@ -38,3 +39,11 @@ int RunProgram(int argc, char** argv);
 inline constexpr const char* kModeMessage =
     "Grafická karta neumožňuje okamžité prepnutie rozlíšenia monitora.\n\rBude zachované aktuálne "
     "rozlíšenie.";
+
+// How long start-up waits for a display that does not answer.
+inline constexpr std::uint32_t kDisplayWaitMs = 5000;
+// Written to standard error when none answers; the two %s are DISPLAY and
+// WAYLAND_DISPLAY.
+inline constexpr const char* kNoDisplayMessage =
+    "Orvalda Kronela: program sa nemá kde zobraziť, žiadna obrazovka neodpovedá (DISPLAY=%s, "
+    "WAYLAND_DISPLAY=%s). Spustite ho v grafickom prostredí.\n";

@@ -75,6 +75,38 @@ std::optional<std::string> SaveTabData() { return WriteDataFile(HdDir + "tab.dat
 
 std::optional<std::string> SaveDataFiles() {
     auto err = SaveTabData();
-    for (LineList* l : {&TestData, &SpojData, &SprData, &ObrData}) LineList().swap(*l);
+    ReleaseQuestionBanks();
     return err;
+}
+
+void ReleaseQuestionBanks() {
+    for (LineList* l : {&TestData, &SpojData, &SprData, &ObrData}) LineList().swap(*l);
+}
+
+os::FileLock LockDataDirectory() {
+    // The lock file gets tab.dat's mode, so in a data directory shared by
+    // many pupils each of them can lock it.
+    unsigned mode = os::FileMode(HdDir + "tab.dat").value_or(0644);
+    return os::FileLock::Acquire(HdDir + kDataLockName, kDataLockWaitMs, mode);
+}
+
+void RemoveLeftoverTempFiles() {
+    os::FileLock lock = LockDataDirectory();
+    if (!lock.Held()) return; // another copy is writing: its file is no leftover
+    os::RemoveFilesStartingWith(HdDir.empty() ? "." : HdDir, "tab.dat.tmp-");
+}
+
+TabFile ReadTabFile() {
+    TabFile file;
+    const std::string path = HdDir + "tab.dat";
+    if (!os::PathExists(path)) return file;
+    auto bytes = os::ReadWholeFile(path);
+    if (!bytes) {
+        file.State = TabFile::Unreadable;
+        return file;
+    }
+    file.State = TabFile::Read;
+    file.Bytes = std::move(*bytes);
+    ScrambleStream(file.Bytes);
+    return file;
 }

@@ -2,6 +2,8 @@
 // The five data files of the data directory: four question banks and the
 // table of results. On disk each byte of the text is combined with one key
 // byte by exclusive-or, so the files cannot be read in a text editor.
+#include "Os.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +44,30 @@ void LoadDataFiles();
 
 // Writes TabData to tab.dat. Returns the reason when it could not.
 std::optional<std::string> SaveTabData();
+
+// Every copy of the program that shares the data directory takes this lock
+// before it reads tab.dat to change it, writes tab.dat or appends to
+// Vysledky.dat, and holds it no longer than that.
+inline constexpr const char* kDataLockName = "tab.lock";
+// How long a copy waits for the lock before it gives up (a dead network
+// mount, a copy stuck while it holds it).
+inline constexpr int kDataLockWaitMs = 3000;
+os::FileLock LockDataDirectory();
+
+// Removes the temporary files "tab.dat.tmp-..." that a write cut off by a
+// kill or a power cut leaves behind. Safe beside other copies: it runs under
+// the lock, and a copy holds the lock for as long as its temporary file lives.
+void RemoveLeftoverTempFiles();
+
+// What reading tab.dat afresh found.
+struct TabFile {
+    enum { Read, Missing, Unreadable } State = Missing;
+    std::string Bytes; // unscrambled, when Read
+};
+TabFile ReadTabFile();
+
+// Releases the four question lists (at the end of the program).
+void ReleaseQuestionBanks();
 
 // At the end of the program: writes tab.dat and releases the question banks.
 // Returns the reason when tab.dat could not be written; the previous tab.dat

@@ -12,7 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace os {
 
@@ -141,6 +143,108 @@ std::optional<std::string> AppendToFile(const std::string& path, std::string_vie
     if (!WriteAll(fd, bytes)) err = ErrnoText("cannot write " + path);
     if (::close(fd) != 0 && !err) err = ErrnoText("cannot close " + path);
     return err;
+}
+
+std::optional<std::string> AppendWhole(const std::string& path, std::string_view bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return ErrnoText("cannot open " + path);
+    std::optional<std::string> err;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return "not a regular file: " + path;
+    }
+    ssize_t n;
+    do n = ::write(fd, bytes.data(), bytes.size());
+    while (n < 0 && errno == EINTR);
+    if (n != static_cast<ssize_t>(bytes.size())) {
+        err = n < 0 ? ErrnoText("cannot write " + path) : "short write to " + path;
+        // Half a record would glue the next one to it: cut back what went in.
+        if (n > 0 && ::ftruncate(fd, st.st_size) != 0) *err += ErrnoText("; cannot cut it back");
+    } else if (::fsync(fd) != 0) {
+        err = ErrnoText("cannot sync " + path);
+    }
+    if (::close(fd) != 0 && !err) err = ErrnoText("cannot close " + path);
+    return err;
+}
+
+FileLock::FileLock(FileLock&& other) noexcept : fd_(other.fd_), error_(std::move(other.error_)) {
+    other.fd_ = -1;
+}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = other.fd_;
+        error_ = std::move(other.error_);
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+FileLock::~FileLock() {
+    // Closing the descriptor releases the process's record locks on the file.
+    if (fd_ >= 0) ::close(fd_);
+}
+
+FileLock FileLock::Acquire(const std::string& path, int timeoutMs, unsigned mode) {
+    FileLock lock;
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        // Made here: give it the mode the other copies need to lock it too.
+        ::fchmod(fd, mode & 0666);
+    } else if (errno == EEXIST) {
+        fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    }
+    if (fd < 0) {
+        lock.error_ = ErrnoText("cannot open " + path);
+        return lock;
+    }
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        struct flock fl{};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        if (::fcntl(fd, F_SETLK, &fl) == 0) {
+            lock.fd_ = fd;
+            return lock;
+        }
+        if (errno != EACCES && errno != EAGAIN && errno != EINTR) {
+            lock.error_ = ErrnoText("cannot lock " + path);
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            lock.error_ = "another copy of the program holds " + path;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::close(fd);
+    return lock;
+}
+
+std::optional<unsigned> FileMode(const std::string& path) {
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return st.st_mode & 07777;
+}
+
+int RemoveFilesStartingWith(const std::string& dir, const std::string& prefix) {
+    std::error_code ec;
+    int removed = 0;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const auto name = it->path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        std::error_code typeEc;
+        if (!it->is_regular_file(typeEc)) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
+bool PathExists(const std::string& path) {
+    struct stat st{};
+    return ::lstat(path.c_str(), &st) == 0;
 }
 
 bool MakeDirectories(const std::string& path) {

@@ -24,6 +24,49 @@ std::optional<std::string> WriteFileAtomic(const std::string& path, std::string_
 // reason on failure.
 std::optional<std::string> AppendToFile(const std::string& path, std::string_view bytes);
 
+// Appends bytes in one write, so the file gains the whole text or nothing:
+// a short write (a full disk) is undone by cutting the file back to its former
+// length. The file is synced before it is closed. Creates the file when it is
+// missing. Returns the reason on failure.
+std::optional<std::string> AppendWhole(const std::string& path, std::string_view bytes);
+
+// An exclusive POSIX record lock (fcntl) on a lock file, which network file
+// systems with locking also honour between machines. Released when the object
+// goes, or when the process ends, however it ends.
+class FileLock {
+  public:
+    FileLock() = default;
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+
+    // Creates the lock file when it is missing (with the mode `mode`) and
+    // waits at most `timeoutMs` for the lock, trying it every few
+    // milliseconds rather than blocking, so a lock held forever (a dead
+    // mount, a stuck copy) never hangs the caller.
+    static FileLock Acquire(const std::string& path, int timeoutMs, unsigned mode = 0644);
+
+    bool Held() const { return fd_ >= 0; }
+    // Why the lock was not had, when it was not.
+    const std::string& Error() const { return error_; }
+
+  private:
+    int fd_ = -1;
+    std::string error_;
+};
+
+// The permission bits of an existing file, or nothing.
+std::optional<unsigned> FileMode(const std::string& path);
+
+// Removes the regular files in `dir` whose names begin with `prefix`;
+// returns how many went.
+int RemoveFilesStartingWith(const std::string& dir, const std::string& prefix);
+
+// Whether the path names something that exists (a file, a directory, ...).
+bool PathExists(const std::string& path);
+
 // Creates a directory and its parents; false when it cannot.
 bool MakeDirectories(const std::string& path);
 

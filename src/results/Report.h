@@ -22,3 +22,13 @@ std::string ReportRecord(const std::string& paddedName, const std::string& date,
 // characters. Creates Vysledky.dat when it is missing; returns the reason
 // when it cannot be written.
 std::optional<std::string> AppendReport(uint8_t grade, std::time_t now = std::time(nullptr));
+
+// The same in two steps, for a caller that writes tab.dat under the same
+// lock: QueueReport forms the record (and pads PlayerName);
+// AppendQueuedReports, called with the data directory's lock held, appends
+// every waiting record, each whole or not at all. A record that could not be
+// appended waits for the next call.
+void QueueReport(uint8_t grade, std::time_t now = std::time(nullptr));
+std::optional<std::string> AppendQueuedReports();
+bool HasQueuedReports();
+void ForgetQueuedReports();

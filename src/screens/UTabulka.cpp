@@ -68,9 +68,9 @@ void TwndTabulka::ShowRows() {
 void TwndTabulka::Enter(bool gameFinished) {
     TakeSection();
     if (gameFinished) {
+        // Written to tab.dat and the report before the table shows it.
         AddResult();
-        // The result is in the table all the same; only the report misses it.
-        if (ReportError) ShowMessage(kReportFailedMessage, MB_OK | MB_ICONINFORMATION);
+        TellSaveProblems();
     }
     ShowRows();
 }
@@ -81,7 +81,24 @@ void TwndTabulka::ibZpetClick(TObject*) {
     Close();
 }
 
+void TwndTabulka::TellSaveProblems() {
+    std::string text;
+    if (SaveError && ReportError) text = kNothingSavedMessage;
+    else if (SaveError) text = kSaveFailedMessage;
+    else if (ReportError) text = kReportFailedMessage;
+    if (!text.empty()) ShowMessage(text + kSaveLaterNote, MB_OK | MB_ICONERROR);
+    if (!KeptDamaged.empty()) ShowMessage(DamagedTableMessage(KeptDamaged), MB_OK | MB_ICONINFORMATION);
+    KeptDamaged.clear();
+}
+
 void TwndTabulka::FormClose(TObject*, TCloseAction& Action) {
     Action = TCloseAction::caHide;
-    if (CloseTable()) ShowMessage(kSaveFailedMessage, MB_OK | MB_ICONERROR);
+    if (CloseTable()) ShowMessage(std::string(kSaveFailedMessage) + kSaveLaterNote, MB_OK | MB_ICONERROR);
+    if (!KeptDamaged.empty()) ShowMessage(DamagedTableMessage(KeptDamaged), MB_OK | MB_ICONINFORMATION);
+    KeptDamaged.clear();
+}
+
+std::string DamagedTableMessage(const std::string& keptName) {
+    return "Súbor tab.dat s tabuľkami výsledkov bol poškodený. Pôvodný súbor je odložený ako " + keptName +
+           ", v tabuľkách zostalo to, čo sa z neho dalo prečítať.";
 }

@@ -27,6 +27,10 @@ class TwndTabulka : public TTableScreen, public TResultsStore {
     void ShowRows();
     void Enter(bool gameFinished) override;
 
+    // Tells the pupil, in one message, what the write of the game just
+    // entered could not do, and once that a damaged tab.dat was kept aside.
+    void TellSaveProblems();
+
     void FormCreate(TObject* Sender);
     void ibZpetClick(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
@@ -37,6 +41,19 @@ extern TwndTabulka* wndTabulka;
 // Shown when the record of a finished game cannot be added to Vysledky.dat (UTF-8).
 inline constexpr const char* kReportFailedMessage =
     "Záznam o hre sa nepodarilo zapísať do súboru Vysledky.dat. Výsledok je v tabuľke uložený.";
+
+// Shown when neither tab.dat nor Vysledky.dat took the finished game (UTF-8).
+inline constexpr const char* kNothingSavedMessage =
+    "Výsledok hry sa nepodarilo uložiť do súboru tab.dat ani zapísať do súboru Vysledky.dat. "
+    "Skontrolujte, či je v dátovom priečinku voľné miesto a či doň možno zapisovať.";
+
+// Added to a message about a failed write while the program runs: the copy
+// keeps what it could not write and writes it with the next table (UTF-8).
+inline constexpr const char* kSaveLaterNote = "\n\nVýsledok zostáva v programe a uloží sa pri ďalšom pokuse.";
+
+// Shown once when a damaged tab.dat was kept aside before it was written
+// over; %s is the name it was kept under (UTF-8).
+std::string DamagedTableMessage(const std::string& keptName);
 
 // Shown at start when Znamky.dat is missing or damaged (UTF-8).
 inline constexpr const char* kGradesMessage =

@@ -1,4 +1,6 @@
 #include "Forms.h"
+
+#include "Os.h"
 #include "AppState.h"
 
 #include "Cp1250.h"
@@ -125,6 +127,11 @@ bool StartVideo() {
     // The desktop is composed in software and shown through the window's own
     // surface: no OpenGL, which would load a software GL driver of some 50 MB.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Only a display the pupil can see. Left to itself SDL falls back to its
+    // "offscreen" driver when no X server answers, and the program would run
+    // with no window at all. A driver named in the environment (the tests'
+    // "dummy") is taken as asked.
+    if (os::Env("SDL_VIDEODRIVER").empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     s.window = SDL_CreateWindow(Application->Title.c_str(), SDL_WINDOWPOS_CENTERED,
                                 SDL_WINDOWPOS_CENTERED, TScreen::kDesktopWidth,
@@ -133,6 +140,15 @@ bool StartVideo() {
     if (!s.desktop) s.desktop = NewSurface(TScreen::kDesktopWidth, TScreen::kDesktopHeight);
     SDL_StopTextInput();
     s.textInput = false;
+    return true;
+}
+
+bool StartVideoWithin(std::uint32_t ms) {
+    const std::uint32_t start = SDL_GetTicks();
+    while (!StartVideo()) {
+        if (SDL_GetTicks() - start >= ms) return false;
+        SDL_Delay(250);
+    }
     return true;
 }
 

@@ -220,6 +220,9 @@ void ResetTickSource();
 bool RealClock();
 // Makes sure the SDL video subsystem and the window exist (hidden).
 bool StartVideo();
+// StartVideo, tried again for up to `ms` milliseconds: a display that fails
+// for a moment at log-in still gets the program.
+bool StartVideoWithin(std::uint32_t ms);
 // Every message box shown (kept for the screen tests), and a hook called once
 // each box is on the desktop.
 struct MessageRecord {

@@ -235,6 +235,16 @@ bool PathExists(const std::string& path) {
     return std::filesystem::is_regular_file(ResolvePath(path), ec);
 }
 
+bool PictureLoads(const std::string& path) {
+    try {
+        TPicture picture;
+        picture.LoadFromFile(path);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 void ThrowFileOpenError(const std::string& path) {
     throw EFOpenError(path);
 }

@@ -156,6 +156,9 @@ constexpr int kMaxPictureSide = 8192;
 // one: "\" becomes "/" and each missing part is looked up ignoring case.
 std::string ResolvePath(const std::string& path);
 bool PathExists(const std::string& path);
+// Whether the picture at `path` (a program path under any base) loads: a
+// file that is there but damaged counts as missing.
+bool PictureLoads(const std::string& path);
 
 // Throws the file-open error the program reacts to.
 [[noreturn]] void ThrowFileOpenError(const std::string& path);

@@ -54,6 +54,36 @@ wait_exit $pid 10 || fail "message did not end the program"
 [ "$rc" = 0 ] || fail "exit $rc after the message"
 tab_written "$work/notitle" && fail "tab.dat written though the program never started"
 
+echo "== damaged title picture: the same as a missing one"
+setup badtitle
+title_bmp=$work/badtitle/cd/BMP/title.bmp
+truncate -s $(($(stat -c %s "$title_bmp") / 2)) "$title_bmp"
+"$prog" >"$work/badtitle.log" 2>&1 &
+pid=$!
+wait_window $pid || fail "damaged title: no message"
+sleep 1
+[ "$(window_size $pid)" = "640x480" ] || fail "damaged title: the display changed: $(window_size $pid)"
+xdotool search --onlyvisible --pid $pid windowactivate --sync >/dev/null 2>&1
+xdotool key Return
+wait_exit $pid 10 || fail "damaged title: the message did not end the program"
+[ "$rc" = 0 ] || fail "damaged title: exit $rc: $(cat "$work/badtitle.log")"
+tab_written "$work/badtitle" && fail "damaged title: tab.dat written"
+
+echo "== no display answers: a message, exit 1, and the lock is not held"
+setup nodisplay
+DISPLAY=:59 "$prog" >"$work/nodisplay.out" 2>"$work/nodisplay.err" &
+nodisplay=$!
+sleep 1
+# While that copy waits for its display, a start on the real one is not refused.
+"$prog" >"$work/nodisplay2.log" 2>&1 &
+pid=$!
+wait_window $pid || fail "a copy without a display kept the next one from starting"
+wait_exit $nodisplay 20 || fail "no display: the program runs on without a window"
+[ "$rc" = 1 ] || fail "no display: exit $rc"
+grep -q "program sa nemá kde zobraziť" "$work/nodisplay.err" || fail "no display: said $(cat "$work/nodisplay.err")"
+kill -TERM $pid
+wait_exit $pid 10 || fail "the copy on the real display did not end"
+
 echo "== missing question bank"
 setup nobank
 rm "$work/nobank/data/spr.dat"

@@ -1,4 +1,5 @@
-// A tab.dat edited by hand: any lines, any table taken, ranked and put back.
+// A tab.dat edited by hand or damaged: any lines, any table taken, ranked and
+// put back; what is recovered of a damaged file reads cleanly.
 #include "DataFiles.h"
 #include "ResultsStore.h"
 #include "Selection.h"
@@ -9,22 +10,29 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 3) return 0;
-    EraNo = static_cast<uint8_t>(1 + data[0] % 6);
-    TopicInEra = static_cast<uint8_t>(1 + data[1] % 7);
-    GameKind = static_cast<uint8_t>(1 + data[2] % 4);
-    TabData = SplitLines(std::string(reinterpret_cast<const char*>(data + 3), size - 3));
-    size_t before = TabData.size();
-    TResultsStore store;
-    store.TakeSection();
-    if (TabData.size() > before) __builtin_trap();
-    store.TableRows[11] = ParseRowLine(TabData.empty() ? std::string() : TabData.front());
-    store.RankLastRow();
-    store.PutSection();
-    // What was put back is read back the same.
-    TResultsStore again;
-    again.TakeSection();
-    for (size_t i = 1; i <= 10; ++i)
-        if (RowLine(again.TableRows[i]) != RowLine(store.TableRows[i]) && store.TableRows[i].Grade != 0)
-            __builtin_trap();
+    const int era = 1 + data[0] % 6, topic = 1 + data[1] % 7, kind = 1 + data[2] % 4;
+    const std::string text(reinterpret_cast<const char*>(data + 3), size - 3);
+    LineList lines = SplitLines(text);
+
+    // A finished game entered into the table as it is in the file.
+    TableUse use{ResultsHeader(era, topic, kind), std::nullopt};
+    if (!lines.empty()) {
+        ResultRow row = ParseRowLine(lines.front());
+        row.Name = TableName(row.Name);
+        if (row.Name.empty()) row.Name = " ";
+        use.Result = row;
+    }
+    ApplyTableUse(lines, use);
+    // The table is now the last section, of ten rows, and reads back the same.
+    if (lines.size() < 11 || lines[lines.size() - 11] != use.Header) __builtin_trap();
+    LineList again = lines;
+    ApplyTableUse(again, {use.Header, std::nullopt});
+    if (again != lines) __builtin_trap();
+
+    // What is recovered of any file reads cleanly, and a clean file is
+    // recovered unchanged.
+    LineList recovered = RecoverTabLines(text);
+    if (!TabTextIsClean(JoinLines(recovered))) __builtin_trap();
+    if (TabTextIsClean(text) && recovered != SplitLines(text)) __builtin_trap();
     return 0;
 }

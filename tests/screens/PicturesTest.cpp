@@ -5,6 +5,9 @@
 
 #include "Cursors.h"
 #include "Errors.h"
+#include "Os.h"
+#include "Platform.h"
+#include "TestInstall.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +226,24 @@ TEST(Cursors, FileCursorKeepsItsHotSpotAndDamagedFilesFallBackToStock) {
     EXPECT_FALSE(Screen->CursorFromFile(13));
 }
 
+TEST(Sounds, OnlyAWholeWavIsGivenToTheSoundLibrary) {
+    std::string wav = WavFile();
+    EXPECT_TRUE(tk::PlausibleWav(wav));
+    for (const char* name : {"sound/click.wav", "sound/enter.wav"}) {
+        auto ours = os::ReadWholeFile(BuildAssetDir() + "/" + name);
+        ASSERT_TRUE(ours) << name;
+        EXPECT_TRUE(tk::PlausibleWav(*ours)) << "the program's own " << name << " must play";
+    }
+    for (size_t cut : Cuts(wav.size())) EXPECT_FALSE(tk::PlausibleWav(wav.substr(0, cut))) << cut;
+    std::string stereo24 = wav;
+    stereo24[22] = 2; // two channels, but the block size of one
+    EXPECT_FALSE(tk::PlausibleWav(stereo24));
+    std::string huge = wav;
+    huge[40] = huge[41] = huge[42] = huge[43] = char(0xFF); // a data chunk of 4 GB
+    EXPECT_FALSE(tk::PlausibleWav(huge));
+    EXPECT_FALSE(tk::PlausibleWav(kJpeg));
+}
+
 TEST(Sounds, DamagedMissingAndMisnamedSoundsAreSilenceAndTheNextGoodOnePlays) {
     TTempDir dir;
     std::string wav = WavFile();
@@ -230,13 +251,8 @@ TEST(Sounds, DamagedMissingAndMisnamedSoundsAreSilenceAndTheNextGoodOnePlays) {
     PlaySoundFile(good);
     ASSERT_TRUE(tk::SoundStarted()) << "the dummy audio device plays a good sound";
     std::vector<std::string> broken;
-    for (size_t cut : Cuts(wav.size())) {
-        // A cut in the data still holds a playable beginning; only cuts into
-        // the headers make a file that cannot be played.
-        if (cut < 44)
-            broken.push_back(
-                dir.Write("sound/cut" + std::to_string(cut) + ".wav", wav.substr(0, cut)));
-    }
+    for (size_t cut : Cuts(wav.size()))
+        broken.push_back(dir.Write("sound/cut" + std::to_string(cut) + ".wav", wav.substr(0, cut)));
     broken.push_back(dir.Write("sound/photo.wav", kJpeg));
     broken.push_back(dir.Path() + "/sound/none.wav");
     broken.push_back("");

@@ -310,10 +310,19 @@ TEST_F(Road, AReportThatCannotBeWrittenIsToldAndTheResultStaysInTheTable) {
     std::filesystem::remove(report);
     std::filesystem::rename(report + ".kept", report);
     ASSERT_TRUE(wndTabulka->Visible());
-    EXPECT_EQ(Messages().back(), "Záznam o hre sa nepodarilo zapísať do súboru Vysledky.dat. "
-                                 "Výsledok je v tabuľke uložený.");
+    EXPECT_EQ(Messages().back(), "Záznam o hre sa nepodarilo zapísať do súboru Vysledky.dat. Výsledok je v tabuľke "
+                                 "uložený.\n\nVýsledok zostáva v programe a uloží sa pri ďalšom pokuse.");
     EXPECT_EQ(wndTabulka->LabelRows[0].Jmeno->Caption(), "Eva");
     EXPECT_EQ(wndTabulka->LabelRows[0].Znamka->Caption(), "1");
+    auto saved = ReadDataFile(HdDir + "tab.dat");
+    ASSERT_TRUE(saved);
+    auto header = std::find(saved->begin(), saved->end(), "[4-1-t]");
+    ASSERT_NE(header, saved->end());
+    EXPECT_EQ(*(header + 1), "Eva|5|0|1") << "the message tells the truth: the table on disk has it";
+    const size_t before = os::ReadWholeFile(report)->size();
     Back();
     EXPECT_TRUE(wndSetup->Visible());
+    std::string after = *os::ReadWholeFile(report);
+    ASSERT_GT(after.size(), before) << "the record that waited is appended with the next write";
+    EXPECT_NE(after.find("Meno: Eva", before), std::string::npos);
 }

@@ -16,6 +16,7 @@ struct Store : testing::Test {
     void SetUp() override {
         HdDir = dir.Path() + "/";
         TabData.clear();
+        ForgetUnsavedResults();
         EraNo = 3;
         TopicInEra = 2;
         TopicNo = 7;
@@ -54,12 +55,13 @@ TEST_F(Store, NewTableIsTenBlankRowsAndBecomesASection) {
 }
 
 TEST_F(Store, TakeAndPutMoveTheSectionToTheEnd) {
-    LineList before = {"kept line"};
+    LineList before = Section("[1-1-o]", {"Prvy|3|2|3"});
     LineList mine = Section("[3-2-s]", {"Ziak A|9|1|1", "Ziak B|5|5|3"});
     LineList other = Section("[3-2-t]", {"Iny|5|0|1"});
     TabData = before;
     TabData.insert(TabData.end(), mine.begin(), mine.end());
     TabData.insert(TabData.end(), other.begin(), other.end());
+    ASSERT_FALSE(SaveTabData());
     store.TakeSection();
     EXPECT_EQ(store.TableRows[1].Name, "Ziak A");
     EXPECT_EQ(store.TableRows[2].Right, 5);
@@ -73,6 +75,7 @@ TEST_F(Store, TakeAndPutMoveTheSectionToTheEnd) {
 
 TEST_F(Store, NewResultLandsByGradeThenRightThenWrong) {
     TabData = Section("[3-2-s]", {"A|10|0|1", "B|9|1|1", "C|8|2|2", "D|6|4|2", "E|4|6|3"});
+    ASSERT_FALSE(SaveTabData());
     store.TakeSection();
     Enter("New", 7, 2); // 78 per cent, grade 2, 7 right
     EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "C", "New", "D", "E", " ", " ", " ", " "}));
@@ -80,6 +83,7 @@ TEST_F(Store, NewResultLandsByGradeThenRightThenWrong) {
 
 TEST_F(Store, EqualResultGoesBelowAndFullTableDropsTheWorst) {
     TabData = Section("[3-2-s]", {"A|9|1|1", "B|8|2|2"});
+    ASSERT_FALSE(SaveTabData());
     store.TakeSection();
     Enter("Same", 8, 2);
     EXPECT_EQ(Names()[1], "B");
@@ -88,6 +92,7 @@ TEST_F(Store, EqualResultGoesBelowAndFullTableDropsTheWorst) {
     std::vector<std::string> full;
     for (int i = 0; i < 10; ++i) full.push_back("P" + std::to_string(i) + "|10|0|1");
     TabData = Section("[3-2-s]", full);
+    ASSERT_FALSE(SaveTabData());
     store.TakeSection();
     auto report = os::ReadWholeFile(HdDir + "Vysledky.dat").value_or("");
     Enter("Worst", 0, 10);
@@ -121,9 +126,10 @@ TEST_F(Store, HandEditedSectionsAreReadSafely) {
     tab.insert(tab.end(), rows.begin(), rows.end());
     tab.push_back("[1-1-t]");
     TabData = tab;
+    ASSERT_FALSE(SaveTabData());
     store.TakeSection();
     EXPECT_EQ(Names(), (std::vector<std::string>{"A", " ", " ", " ", " ", "F", "G0", "G1", "G2", "G3"}));
-    EXPECT_EQ(TabData, LineList{"[1-1-t]"}) << "the extra row lines went with the section";
+    EXPECT_EQ(TabData, Section("[1-1-t]", {})) << "the extra row lines went with the section";
 }
 
 TEST_F(Store, ClosingAfterAResultWritesTabDatAtOnce) {

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Kills and power cuts: the installed program plays tests on one installation
+# and is killed (SIGKILL) at random moments, among them right after a finished
+# game's table shows, right after a table closes and during the exit; some
+# rounds end with SIGTERM instead. After every round tab.dat passes the data
+# tool's check, the next start leaves no temporary file behind, and every
+# result whose table the pupil saw is still in tab.dat. SIGTERM always ends
+# with exit 0.
+# Usage: kills.sh BUILD_DIR   (KILL_ROUNDS=30 and KILL_SEED=N by hand)
+set -u
+source "$(dirname "$0")/lib.sh"
+e2e_begin 640x480 "$@"
+
+rounds=${KILL_ROUNDS:-30}
+seed=${KILL_SEED:-$(date +%s)}
+echo "seed $seed, $rounds rounds (KILL_SEED=$seed KILL_ROUNDS=$rounds to repeat)"
+RANDOM=$seed
+rand_ms() { local ms=$((RANDOM % $1)); printf '%d.%03d' $((ms / 1000)) $((ms % 1000)); } # seconds below MAX ms
+
+setup kills
+data=$work/kills/data
+seen=()     # names whose table the pupil saw: they must stay
+kills=0 terms=0 finished=0 checked=0 exits_before=0
+
+alive() { kill -0 "$pid" 2>/dev/null; }
+signal() { # signal SIG: sends it when the program still runs
+  if alive; then
+    kill -"$1" "$pid"
+    [ "$1" = KILL ] && kills=$((kills + 1)) || terms=$((terms + 1))
+    sent=$1
+  fi
+}
+
+for n in $(seq "$rounds"); do
+  modes=(random afterresult afterclose exit)
+  mode=${modes[$((RANDOM % 4))]}
+  sig=KILL
+  [ $((RANDOM % 4)) = 0 ] && sig=TERM
+  era=$((RANDOM % 6 + 1))
+  topic=$((RANDOM % $(topics_of $era) + 1))
+  name="K$n"
+  sent=""
+  "$prog" >"$work/round$n.log" 2>&1 &
+  pid=$!
+  wait_window $pid || { fail "round $n: no window"; kill -KILL $pid 2>/dev/null; wait $pid; continue; }
+  sleep 1.5
+  left=$(ls "$data" | grep -c '\.tmp-')
+  [ "$left" = 0 ] || fail "round $n: $left temporary files after the start"
+  killer=""
+  if [ $mode = random ]; then
+    ( sleep "$(rand_ms 12000)"; kill -0 $pid 2>/dev/null && kill -$sig $pid && touch "$work/sent$n" ) &
+    killer=$!
+  fi
+  play_to_table "$name" $era $topic
+  shown=0
+  if alive; then shown=1; finished=$((finished + 1)); fi
+  [ $mode = afterresult ] && { sleep "$(rand_ms 300)"; signal $sig; }
+  if [ $mode != afterresult ] && alive; then
+    click 591 42 0             # the table closes: the way back to the setup screen
+    [ $mode = afterclose ] && { sleep "$(rand_ms 300)"; signal $sig; }
+  fi
+  if [ -z "$sent" ] && alive && [ $mode != afterclose ]; then
+    sleep 0.6
+    click 591 42 0.6; click 591 42 0.6
+    xdotool key Return           # "Áno": the program ends
+    [ $mode = exit ] && { sleep "$(rand_ms 250)"; signal $sig; }
+  fi
+  if [ -n "$killer" ]; then
+    wait $killer 2>/dev/null
+    if [ -e "$work/sent$n" ]; then
+      sent=$sig
+      [ "$sig" = KILL ] && kills=$((kills + 1)) || terms=$((terms + 1))
+    fi
+  fi
+  wait_exit $pid 15 || fail "round $n ($mode, $sig): the program did not end"
+  case "$rc" in
+    0) [ -z "$sent" ] && exits_before=$((exits_before + 1)) ;;
+    137) [ "$sent" = KILL ] || fail "round $n ($mode): killed without SIGKILL" ;;
+    *) fail "round $n ($mode, ${sent:-no signal}): exit $rc: $(tail -5 "$work/round$n.log")" ;;
+  esac
+
+  "$work/inst/bin/orvalda-data" check --kind tab "$data/tab.dat" >"$work/check.log" 2>&1 ||
+    fail "round $n ($mode, $sig): tab.dat fails the check: $(cat "$work/check.log")"
+  checked=$((checked + 1))
+  [ $shown = 1 ] && seen+=("$name")
+  table=$("$work/inst/bin/orvalda-data" unpack "$data/tab.dat")
+  for s in "${seen[@]}"; do
+    echo "$table" | grep -q "^$s|" || fail "round $n ($mode, $sig): the row of $s is gone"
+  done
+  records=$(iconv -f WINDOWS-1250 -t UTF-8 "$data/Vysledky.dat" | grep -c '^Meno: ')
+  [ $((records * 4)) = "$(grep -c '' "$data/Vysledky.dat")" ] || fail "round $n: a report record is not four lines"
+done
+
+echo "rounds $rounds: $kills killed (SIGKILL), $terms ended by SIGTERM, $exits_before ended before the signal;" \
+  "$finished games finished, ${#seen[@]} tables seen and all kept, tab.dat checked $checked times"
+[ $failures -eq 0 ] && echo "all passed"
+exit $((failures > 0))
