@@ -68,7 +68,9 @@ int main(int argc, char** argv) {
     if (!os::DirectoryExists(cd)) return Fail("priečinok s obrázkami " + cd + " neexistuje");
     if (!os::MakeDirectories(hd)) return Fail("dátový priečinok " + hd + " sa nedá vytvoriť");
     hd = Absolute(hd);
-    if (system) ::chmod(hd.c_str(), 01777);
+    // Every pupil writes tab.dat beside itself and renames it over the old
+    // one; a sticky directory would let only the file's owner do that.
+    if (system) ::chmod(hd.c_str(), 0777);
 
     for (const char* name : kDataFiles) {
         std::string target = hd + "/" + name;
