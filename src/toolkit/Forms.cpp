@@ -5,11 +5,13 @@
 
 #include "Cp1250.h"
 #include "Errors.h"
+#include "ExtCtrls.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -665,11 +667,20 @@ void PaintTree(TControl* c, SDL_Surface* surface, int x, int y, const TRect& cli
     }
     // A shaped control paints into a copy of what lies beneath, and only its
     // shape is copied back.
-    SDL_Surface* tmp = tk::NewSurface(w, h);
+    // One scratch surface serves every shaped control of a frame.
+    static SDL_Surface* scratch = nullptr;
+    if (!scratch || scratch->w < w || scratch->h < h) {
+        if (scratch) SDL_FreeSurface(scratch);
+        scratch = tk::NewSurface(std::max(w, scratch ? scratch->w : 0), std::max(h, scratch ? scratch->h : 0));
+    }
+    SDL_Surface* tmp = scratch;
     SDL_Rect src{x, y, w, h};
+    SDL_Rect whole{0, 0, w, h};
+    SDL_SetClipRect(tmp, &whole);
     SDL_BlitSurface(surface, &src, tmp, nullptr);
     PaintContent(c, tmp, 0, 0, {r.Left - x, r.Top - y, r.Right - x, r.Bottom - y});
-    std::vector<std::uint8_t> mask(size_t(w) * h);
+    thread_local std::vector<std::uint8_t> mask;
+    mask.resize(size_t(w) * h);
     for (int yy = 0; yy < h; ++yy)
         for (int xx = 0; xx < w; ++xx)
             mask[size_t(yy) * w + xx] = c->RegionCoverage(xx, yy);
@@ -677,9 +688,28 @@ void PaintTree(TControl* c, SDL_Surface* surface, int x, int y, const TRect& cli
     SDL_GetClipRect(surface, &saved);
     SDL_Rect cr{r.Left, r.Top, r.Width(), r.Height()};
     SDL_SetClipRect(surface, &cr);
-    tk::BlitMasked(tmp, surface, x, y, mask.data());
+    tk::BlitMasked(tmp, w, h, surface, x, y, mask.data());
     SDL_SetClipRect(surface, &saved);
-    SDL_FreeSurface(tmp);
+}
+
+// A form over the whole desktop that fills its colour first, or whose own
+// opaque picture covers all of it.
+bool PaintsWholeDesktop(const TForm* f) {
+    if (!f->Visible() || f->HasRegion() || f->Left() > 0 || f->Top() > 0 ||
+        f->Left() + f->Width() < TScreen::kDesktopWidth || f->Top() + f->Height() < TScreen::kDesktopHeight)
+        return false;
+    if (f->EraseBackground) return true;
+    for (const auto& c : f->Controls()) {
+        const auto* image = dynamic_cast<const TImage*>(c.get());
+        if (!image || !image->Visible() || image->Transparent || image->HasRegion() || image->Left() > 0 ||
+            image->Top() > 0)
+            continue;
+        const TBitmap* bmp = image->Picture->Bitmap();
+        const int w = image->Stretch ? image->Width() : std::min(image->Width(), bmp->Width());
+        const int h = image->Stretch ? image->Height() : std::min(image->Height(), bmp->Height());
+        if (!bmp->Empty() && image->Left() + w >= f->Width() && image->Top() + h >= f->Height()) return true;
+    }
+    return false;
 }
 
 std::vector<std::string> HintLines(const std::string& text) {
@@ -702,11 +732,21 @@ void TApplication::Compose() {
     if (!s.desktop) s.desktop = tk::NewSurface(TScreen::kDesktopWidth, TScreen::kDesktopHeight);
     dirty_ = false;
     SDL_SetClipRect(s.desktop, nullptr);
-    SDL_FillRect(s.desktop, nullptr, 0xFF000000);
     TRect all{0, 0, TScreen::kDesktopWidth, TScreen::kDesktopHeight};
     std::vector<TForm*> forms = zorder_;
-    for (TForm* f : forms)
-        PaintTree(f, s.desktop, f->Left(), f->Top(), all);
+    // What lies under a form that paints the whole desktop is never seen.
+    size_t first = forms.size();
+    for (size_t i = forms.size(); i-- > 0;)
+        if (PaintsWholeDesktop(forms[i])) {
+            first = i;
+            break;
+        }
+    if (first == forms.size()) {
+        SDL_FillRect(s.desktop, nullptr, 0xFF000000);
+        first = 0;
+    }
+    for (size_t i = first; i < forms.size(); ++i)
+        PaintTree(forms[i], s.desktop, forms[i]->Left(), forms[i]->Top(), all);
     if (hintShown_) {
         // The standard tooltip: pale yellow, black frame and text.
         TCanvas c;
@@ -747,7 +787,19 @@ void TApplication::Present() {
     SDL_Surface* ws = SDL_GetWindowSurface(s.window);
     if (!ws) return;
     if (ws->w == TScreen::kDesktopWidth && ws->h == TScreen::kDesktopHeight) {
-        SDL_BlitSurface(s.desktop, nullptr, ws, nullptr);
+        // The window's pixels usually differ from ours only in the unused
+        // alpha byte: then rows are copied as they are.
+        const SDL_PixelFormat* a = ws->format;
+        const SDL_PixelFormat* b = s.desktop->format;
+        if (a->BytesPerPixel == 4 && a->Rmask == b->Rmask && a->Gmask == b->Gmask && a->Bmask == b->Bmask &&
+            SDL_LockSurface(ws) == 0) {
+            for (int y = 0; y < ws->h; ++y)
+                std::memcpy(static_cast<Uint8*>(ws->pixels) + y * ws->pitch,
+                            static_cast<const Uint8*>(s.desktop->pixels) + y * s.desktop->pitch, size_t(ws->w) * 4);
+            SDL_UnlockSurface(ws);
+        } else {
+            SDL_BlitSurface(s.desktop, nullptr, ws, nullptr);
+        }
     } else {
         SDL_FillRect(ws, nullptr, SDL_MapRGB(ws->format, 0, 0, 0));
         TPoint tl = Screen->DesktopToWindow(0, 0);

@@ -195,18 +195,18 @@ void BlitScaled(SDL_Surface* src, SDL_Surface* dst, const TRect& dest) {
     SDL_BlitScaled(src, nullptr, dst, &d);
 }
 
-void BlitMasked(SDL_Surface* src, SDL_Surface* dst, int x, int y, const std::uint8_t* mask) {
+void BlitMasked(SDL_Surface* src, int w, int h, SDL_Surface* dst, int x, int y, const std::uint8_t* mask) {
     SDL_Rect clip;
     SDL_GetClipRect(dst, &clip);
-    for (int sy = 0; sy < src->h; ++sy) {
+    for (int sy = 0; sy < h; ++sy) {
         int dy = y + sy;
         if (dy < clip.y || dy >= clip.y + clip.h) continue;
         auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
                                                    sy * src->pitch);
         auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + dy * dst->pitch);
-        for (int sx = 0; sx < src->w; ++sx) {
+        for (int sx = 0; sx < w; ++sx) {
             int dx = x + sx;
-            const unsigned a = mask[sy * src->w + sx];
+            const unsigned a = mask[sy * w + sx];
             if (dx < clip.x || dx >= clip.x + clip.w || a == 0) continue;
             if (a >= 255) {
                 out[dx] = in[sx];

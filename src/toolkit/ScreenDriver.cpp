@@ -129,6 +129,12 @@ void Start() {
     Idle();
 }
 
+void SetWindowSize(int width, int height) {
+    if (SDL_Window* w = Application->S().window) SDL_SetWindowSize(w, width, height);
+    Application->Invalidate();
+    Idle();
+}
+
 void SetDisplaySize(int width, int height) {
     Application->S().displayW = width;
     Application->S().displayH = height;

@@ -37,6 +37,9 @@ void Quit();
 TColor Pixel(int x, int y);
 bool SaveDesktopPng(const std::string& path);
 
+// The size of the program's window, where the desktop is shown scaled.
+void SetWindowSize(int width, int height);
+
 // The size of the display the program runs on; 0 × 0 for the dummy driver's.
 void SetDisplaySize(int width, int height);
 

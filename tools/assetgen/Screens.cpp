@@ -85,7 +85,7 @@ void SpojBackground(AssetWriter& out, int rows) {
         FillRound(cr, oval.Left - 2, oval.Top - 2, oval.Width + 4, 24, 12, Pal::Deep);
         DrawMarkerSlot(cr, marker.Left, marker.Top);
     }
-    DrawFootnote(cr, "Chyť ovál myšou a pusti ho na iný ovál – vymenia si miesta.");
+    DrawFootnote(cr, "Presuň ovál na iný ovál alebo klikni na dva ovály za sebou – vymenia si miesta.");
     out.Bitmap(rows == 10 ? Asset::BgSpoj : Asset::BgSpoj5, c);
 }
 

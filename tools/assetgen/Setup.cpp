@@ -6,6 +6,7 @@
 #include "AssetFiles.h"
 #include "Content.h"
 #include "GameKinds.h"
+#include "Layouts.h"
 #include "Selection.h"
 #include "Widgets.h"
 
@@ -21,24 +22,15 @@ struct Place {
     double x, y, w, h;
 };
 
-Place CountPlace(int count) {
-    switch (count) {
-    case 5:
-        return {139, 259, 35, 29};
-    case 10:
-        return {210, 299, 43, 29};
-    case 15:
-        return {209, 376, 43, 29};
-    default:
-        return {134, 415, 43, 29};
-    }
-}
+Place PlaceOf(const Box& b) { return {double(b.Left), double(b.Top), double(b.Width), double(b.Height)}; }
 
-constexpr Place kArrowBox{107, 299, 95, 100};
+Place CountPlace(int count) { return PlaceOf(Layout::Setup::Count(count)); }
+
+const Place kArrowBox = PlaceOf(Layout::Setup::imgPriklady);
 constexpr double kHubX = 119, kHubY = 349;
 constexpr Place kKindsPanel{303, 220, 322, 233};
 constexpr Place kCountPanel{14, 236, 281, 217};
-constexpr Place kNameField{399, 419, 193, 20};
+const Place kNameField = PlaceOf(Layout::Setup::edJmeno);
 // Samples stand where the table of kinds puts them: the test and picture
 // samples right of the header's instructions, the matching and true-or-false
 // samples above the counts, ending where the count panel begins.
