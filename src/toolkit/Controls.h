@@ -77,6 +77,7 @@ class TControl : public TObject {
     // How much of a pixel the shape covers, 0..255 (255 without a shape).
     std::uint8_t RegionCoverage(int x, int y) const;
     const std::vector<std::uint8_t>& RegionMask() const { return region_; }
+    int RegionWidth() const { return regionW_; } // bytes in a row of the mask
 
     virtual bool IsWindowed() const { return false; }
     virtual bool CanFocus() const { return false; }

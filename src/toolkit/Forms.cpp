@@ -1,7 +1,7 @@
 #include "Forms.h"
 
-#include "Os.h"
 #include "AppState.h"
+#include "Os.h"
 
 #include "Cp1250.h"
 #include "Errors.h"
@@ -671,7 +671,8 @@ void PaintTree(TControl* c, SDL_Surface* surface, int x, int y, const TRect& cli
     static SDL_Surface* scratch = nullptr;
     if (!scratch || scratch->w < w || scratch->h < h) {
         if (scratch) SDL_FreeSurface(scratch);
-        scratch = tk::NewSurface(std::max(w, scratch ? scratch->w : 0), std::max(h, scratch ? scratch->h : 0));
+        scratch = tk::NewSurface(std::max(w, scratch ? scratch->w : 0),
+                                 std::max(h, scratch ? scratch->h : 0));
     }
     SDL_Surface* tmp = scratch;
     SDL_Rect src{x, y, w, h};
@@ -679,11 +680,13 @@ void PaintTree(TControl* c, SDL_Surface* surface, int x, int y, const TRect& cli
     SDL_SetClipRect(tmp, &whole);
     SDL_BlitSurface(surface, &src, tmp, nullptr);
     PaintContent(c, tmp, 0, 0, {r.Left - x, r.Top - y, r.Right - x, r.Bottom - y});
-    thread_local std::vector<std::uint8_t> mask;
-    mask.resize(size_t(w) * h);
-    for (int yy = 0; yy < h; ++yy)
-        for (int xx = 0; xx < w; ++xx)
-            mask[size_t(yy) * w + xx] = c->RegionCoverage(xx, yy);
+    // The control's own rows of coverage, cut to its size.
+    static std::vector<std::uint8_t> mask;
+    mask.assign(size_t(w) * h, 0);
+    const std::vector<std::uint8_t>& region = c->RegionMask();
+    const size_t rw = size_t(c->RegionWidth());
+    for (size_t yy = 0; yy < size_t(h) && (yy + 1) * rw <= region.size(); ++yy)
+        std::memcpy(&mask[yy * size_t(w)], &region[yy * rw], std::min(rw, size_t(w)));
     SDL_Rect saved;
     SDL_GetClipRect(surface, &saved);
     SDL_Rect cr{r.Left, r.Top, r.Width(), r.Height()};
@@ -696,18 +699,20 @@ void PaintTree(TControl* c, SDL_Surface* surface, int x, int y, const TRect& cli
 // opaque picture covers all of it.
 bool PaintsWholeDesktop(const TForm* f) {
     if (!f->Visible() || f->HasRegion() || f->Left() > 0 || f->Top() > 0 ||
-        f->Left() + f->Width() < TScreen::kDesktopWidth || f->Top() + f->Height() < TScreen::kDesktopHeight)
+        f->Left() + f->Width() < TScreen::kDesktopWidth ||
+        f->Top() + f->Height() < TScreen::kDesktopHeight)
         return false;
     if (f->EraseBackground) return true;
     for (const auto& c : f->Controls()) {
         const auto* image = dynamic_cast<const TImage*>(c.get());
-        if (!image || !image->Visible() || image->Transparent || image->HasRegion() || image->Left() > 0 ||
-            image->Top() > 0)
+        if (!image || !image->Visible() || image->Transparent || image->HasRegion() ||
+            image->Left() > 0 || image->Top() > 0)
             continue;
         const TBitmap* bmp = image->Picture->Bitmap();
         const int w = image->Stretch ? image->Width() : std::min(image->Width(), bmp->Width());
         const int h = image->Stretch ? image->Height() : std::min(image->Height(), bmp->Height());
-        if (!bmp->Empty() && image->Left() + w >= f->Width() && image->Top() + h >= f->Height()) return true;
+        if (!bmp->Empty() && image->Left() + w >= f->Width() && image->Top() + h >= f->Height())
+            return true;
     }
     return false;
 }
@@ -731,6 +736,7 @@ void TApplication::Compose() {
     auto& s = *s_;
     if (!s.desktop) s.desktop = tk::NewSurface(TScreen::kDesktopWidth, TScreen::kDesktopHeight);
     dirty_ = false;
+    ++composeCount_;
     SDL_SetClipRect(s.desktop, nullptr);
     TRect all{0, 0, TScreen::kDesktopWidth, TScreen::kDesktopHeight};
     std::vector<TForm*> forms = zorder_;
@@ -791,11 +797,12 @@ void TApplication::Present() {
         // alpha byte: then rows are copied as they are.
         const SDL_PixelFormat* a = ws->format;
         const SDL_PixelFormat* b = s.desktop->format;
-        if (a->BytesPerPixel == 4 && a->Rmask == b->Rmask && a->Gmask == b->Gmask && a->Bmask == b->Bmask &&
-            SDL_LockSurface(ws) == 0) {
+        if (a->BytesPerPixel == 4 && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
+            a->Bmask == b->Bmask && SDL_LockSurface(ws) == 0) {
             for (int y = 0; y < ws->h; ++y)
                 std::memcpy(static_cast<Uint8*>(ws->pixels) + y * ws->pitch,
-                            static_cast<const Uint8*>(s.desktop->pixels) + y * s.desktop->pitch, size_t(ws->w) * 4);
+                            static_cast<const Uint8*>(s.desktop->pixels) + y * s.desktop->pitch,
+                            size_t(ws->w) * 4);
             SDL_UnlockSurface(ws);
         } else {
             SDL_BlitSurface(s.desktop, nullptr, ws, nullptr);

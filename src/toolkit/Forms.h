@@ -69,9 +69,12 @@ class TApplication : public TObject {
 
     // Runs screen code the way the loop does: the silent abort is dropped,
     // every other error goes to OnException.
+    // Afterwards the desktop is composed anew, unless the handler repainted
+    // it itself (a drag step) and changed nothing since.
     template <class F> void Dispatch(TObject* sender, F&& f) {
+        const unsigned composed = composeCount_;
         Guard(sender, std::forward<F>(f));
-        Invalidate();
+        if (composeCount_ == composed) Invalidate();
     }
     // The same without asking for a repaint (painting itself goes through it).
     template <class F> void Guard(TObject* sender, F&& f) {
@@ -138,6 +141,7 @@ class TApplication : public TObject {
     std::string hintText_;
     bool terminated_ = false;
     bool dirty_ = true;
+    unsigned composeCount_ = 0;
     bool hintShown_ = false;
     bool hintArmed_ = false;
     std::uint32_t hoverSince_ = 0;

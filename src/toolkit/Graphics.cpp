@@ -195,7 +195,8 @@ void BlitScaled(SDL_Surface* src, SDL_Surface* dst, const TRect& dest) {
     SDL_BlitScaled(src, nullptr, dst, &d);
 }
 
-void BlitMasked(SDL_Surface* src, int w, int h, SDL_Surface* dst, int x, int y, const std::uint8_t* mask) {
+void BlitMasked(SDL_Surface* src, int w, int h, SDL_Surface* dst, int x, int y,
+                const std::uint8_t* mask) {
     SDL_Rect clip;
     SDL_GetClipRect(dst, &clip);
     for (int sy = 0; sy < h; ++sy) {

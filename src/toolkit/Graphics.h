@@ -181,7 +181,8 @@ TColor ColorOf(std::uint32_t pixel);
 void BlitSurface(SDL_Surface* src, const TRect* srcRect, SDL_Surface* dst, int x, int y);
 void BlitScaled(SDL_Surface* src, SDL_Surface* dst, const TRect& dest);
 // Copies src into dst at x, y, keeping only the pixels whose mask byte is set.
-void BlitMasked(SDL_Surface* src, int w, int h, SDL_Surface* dst, int x, int y, const std::uint8_t* mask);
+void BlitMasked(SDL_Surface* src, int w, int h, SDL_Surface* dst, int x, int y,
+                const std::uint8_t* mask);
 
 void ShutdownFonts();
 

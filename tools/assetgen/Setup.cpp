@@ -22,9 +22,13 @@ struct Place {
     double x, y, w, h;
 };
 
-Place PlaceOf(const Box& b) { return {double(b.Left), double(b.Top), double(b.Width), double(b.Height)}; }
+Place PlaceOf(const Box& b) {
+    return {double(b.Left), double(b.Top), double(b.Width), double(b.Height)};
+}
 
-Place CountPlace(int count) { return PlaceOf(Layout::Setup::Count(count)); }
+Place CountPlace(int count) {
+    return PlaceOf(Layout::Setup::Count(count));
+}
 
 const Place kArrowBox = PlaceOf(Layout::Setup::imgPriklady);
 constexpr double kHubX = 119, kHubY = 349;
