@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # A monkey on the installed program: random clicks, drags, keys and typed text
 # (Slovak letters, "[", "|", "#", "\", very long names) all over the screen,
-# and, for a fair share of its actions, clicks on the controls of the screens
-# (the places of the layout tables of the menu, the setup screen, the test,
-# its summaries and the table of results), so that games are finished and
-# tables closed. The program is started again whenever it ends. Counted:
+# and, for a fair share of its actions, clicks and drags on the controls of
+# the screens (the places of the layout tables of the menu, the setup screen,
+# the test, matching pairs, true or false and the table of results), so that
+# games of every kind are finished and tables closed. The program is started again whenever it ends. Counted:
 # crashes (a signal, a sanitizer report, an exit code other than 0), hangs
 # (10 s of busy processor with no end, or a process without its window),
 # finished games. At the end tab.dat passes the data tool's check and every
@@ -24,15 +24,21 @@ RANDOM=$seed
 setup monkey
 data=$work/monkey/data
 
-# Control places, from the screens' layout tables, in the order of a
-# pupil's road through a test: the title, the menu's eras and topics, the
-# setup screen's test tile, count and name box, its continue button, the
-# test's answers (it waits a second after each), the evaluation button, the
-# continue button to the table, and the table's way back. The steered actions
-# walk this road over and over; the random ones knock them off it.
-road=("320 240" ERA TOPIC "385 284" "156 273" NAME "572 468"
-  "300 234" "300 306" "300 378" "300 234" "300 306" "300 378" "300 234" "300 306" "300 378" "300 234"
-  "318 40" "572 468" "591 42")
+# Control places, from the screens' layout tables (printed by e2e_layout as
+# KONT='318 42' and so on). The steered actions walk a pupil's road through a
+# game of five, over and over, the kind chosen anew for each road: a test
+# (it waits a second after each answer), matching pairs (drags and taps of
+# the ovals) or true or false; the random actions knock them off it.
+layout=${E2E_LAYOUT:-$build/tests/e2e/e2e_layout}
+eval "$("$layout")" || { echo "no layout from $layout"; exit 1; }
+topics=(0 2 3 4 4 4 7)
+test_road=("320 240" ERA TOPIC "$KIND_1" "$COUNT_5" NAME "$POKR" TANS TANS TANS TANS TANS TANS
+  "$KONT" "$POKR" "$ZPET")
+spoj_road=(ERA TOPIC "$KIND_2" "$COUNT_5" NAME "$POKR" DRAG TAPS DRAG DRAG "$KONT" "$POKR" "$ZPET")
+spr_road=(ERA TOPIC "$KIND_3" "$COUNT_5" NAME "$POKR" SPR SPR SPR SPR SPR SPR SPR "$KONT" "$POKR" "$ZPET")
+roads=(test_road spoj_road spr_road)
+declare -n road=test_road
+at() { local v=$1; read -r x y <<<"${!v}"; }
 step=0
 texts=("Žiak" "Ľubica Šťastná" "Ô[|#\\" "Ťažký" "ľščťžýáíé" "Eva" "[3-2-t]" "a|b|c|1" "\\\\server\\x"
   "$(printf 'Dlhé meno %.0s' $(seq 12))")
@@ -72,16 +78,26 @@ while [ "$(date +%s)" -lt $end ]; do
     steered_actions=$((steered_actions + 1))
     place=${road[$step]}
     step=$(((step + 1) % ${#road[@]}))
+    if [ $step -eq 0 ]; then declare -n road=${roads[$((RANDOM % 3))]}; fi
     case $place in
-      ERA) x=150 y=$(era_y $((RANDOM % 6 + 1))) ;;
-      TOPIC) x=480 y=$(topic_y 6 $((RANDOM % 7 + 1))) ;;
-      NAME) x=490 y=429 ;;
+      ERA) era=$((RANDOM % 6 + 1)); at ERA_$era ;;
+      TOPIC) at TOPIC_${era:-6}_$((RANDOM % ${topics[${era:-6}]} + 1)) ;;
+      NAME) at NAME ;;
+      TANS) at TEST_ANSWER_$((RANDOM % 3 + 1)) ;;
+      SPR) at SPR_ANSWER_$((RANDOM % 5 + 1)) ;;
+      DRAG | TAPS) at SPOJ_OVAL_$((RANDOM % 5 + 1)); x1=$x y1=$y; at SPOJ_OVAL_$((RANDOM % 5 + 1)) ;;
       *) read -r x y <<<"$place" ;;
     esac
-    # The evaluation button acts on its press, the others on a click.
-    xdotool mousemove $x $y mousedown 1 sleep 0.05 mouseup 1 2>/dev/null
+    case $place in
+      DRAG) # the oval follows the mouse and is dropped on another
+        xdotool mousemove $x1 $y1 mousedown 1 mousemove $(((x1 + x) / 2)) $(((y1 + y) / 2)) \
+          mousemove $x $y mouseup 1 2>/dev/null ;;
+      TAPS) xdotool mousemove $x1 $y1 click 1 mousemove $x $y click 1 2>/dev/null ;;
+      # The header buttons act on their press, the others on a click.
+      *) xdotool mousemove $x $y mousedown 1 sleep 0.05 mouseup 1 2>/dev/null ;;
+    esac
     [ "$place" = NAME ] && xdotool type --delay 5 "${texts[$((RANDOM % ${#texts[@]}))]}" 2>/dev/null
-    case $place in "300 "*) sleep 0.5 ;; esac
+    [ "$place" = TANS ] && sleep 0.6
   elif [ $r -lt 75 ]; then
     xdotool mousemove $x $y click 1 2>/dev/null
   elif [ $r -lt 83 ]; then
