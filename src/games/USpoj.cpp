@@ -152,7 +152,6 @@ void TwndSpoj::DrawItems() {
     LineList section;
     const std::vector<int> items = DrawSet(SpojData, RowBank::Pairs, section);
     for (int i = 1; i <= RowCount; ++i) {
-        Items[i - 1] = {};
         const PairItem pair =
             ParsePair(section[static_cast<size_t>(items[static_cast<size_t>(i - 1)])]);
         Items[i - 1] = {pair.LeftText, pair.RightText};
