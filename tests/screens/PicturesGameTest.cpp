@@ -37,35 +37,22 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// The build's asset tree seen through links, except for the photograph folder.
+// The build's asset tree seen through links, with photographs of our own.
 struct PrivateAssets {
     TTempDir root;
     std::string cd;
     std::string foto;
 
     PrivateAssets() {
-        cd = root.Path() + "/cd/";
-        fs::create_directories(cd);
-        for (const auto& entry : fs::directory_iterator(BuildAssetDir())) {
-            const fs::path target = fs::path(cd) / entry.path().filename();
-            if (Lower(entry.path().filename().string()) != "bmp") {
-                fs::create_symlink(entry.path(), target);
-                continue;
-            }
-            fs::create_directories(target);
-            for (const auto& inner : fs::directory_iterator(entry.path()))
-                if (Lower(inner.path().filename().string()) != "foto")
-                    fs::create_symlink(inner.path(), target / inner.path().filename());
-            foto = (target / "foto").string() + "/";
-            fs::create_directories(foto);
-        }
+        cd = LinkedAssetsWithOwnPhotos(root, foto);
+        const std::string fixtures = std::string(ORVALDA_TEST_FIXTURES) + "/foto/";
         for (const char* name : {"big.jpg", "small.jpg", "detail.jpg"})
-            fs::copy_file(std::string(ORVALDA_TEST_FIXTURES) + "/foto/" + name, foto + name);
+            fs::copy_file(fixtures + name, foto + name);
         // Pictures where a name with a path in it would reach: below the
         // folder and just outside it.
         fs::create_directories(foto + "sub");
-        fs::copy_file(std::string(ORVALDA_TEST_FIXTURES) + "/foto/big.jpg", foto + "sub/big.jpg");
-        fs::copy_file(std::string(ORVALDA_TEST_FIXTURES) + "/foto/big.jpg",
+        fs::copy_file(fixtures + "big.jpg", foto + "sub/big.jpg");
+        fs::copy_file(fixtures + "big.jpg",
                       fs::path(foto).parent_path().parent_path() / "outside.jpg");
         std::ofstream(foto + "broken.jpg") << "this is not a picture";
     }
