@@ -6,9 +6,11 @@
 #include "Os.h"
 #include "ScreenRegistry.h"
 #include "Settings.h"
+#include "UFoto.h"
 #include "UHelp.h"
 #include "UHint.h"
 #include "ULChSet.h"
+#include "UObrazky.h"
 #include "UPodklad.h"
 #include "UScreenCursors.h"
 #include "USelect.h"
@@ -42,6 +44,8 @@ const ScreenEntry kScreens[] = {
     {"TwndTestSum2", [] { wndTestSum2 = Application->NewForm<TwndTestSum2>(); }},
     {"TwndSpoj", [] { wndSpoj = Application->NewForm<TwndSpoj>(); }},
     {"TwndSpravne", [] { wndSpravne = Application->NewForm<TwndSpravne>(); }},
+    {"TwndObrazky", [] { wndObrazky = Application->NewForm<TwndObrazky>(); }},
+    {"TwndFoto", [] { wndFoto = Application->NewForm<TwndFoto>(); }},
 };
 
 void ShowInstallMessage() {
@@ -84,6 +88,7 @@ void CreateScreens() {
     ScreenRegistry.Games[gkTest] = wndTest;
     ScreenRegistry.Games[gkSpoj] = wndSpoj;
     ScreenRegistry.Games[gkSpravne] = wndSpravne;
+    ScreenRegistry.Games[gkObrazky] = wndObrazky;
     ScreenRegistry.TestSummary = [] { return TestSummaryForm(); };
 }
 

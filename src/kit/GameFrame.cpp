@@ -61,12 +61,16 @@ void TGameScreen::CopyTitle(TImage* targetPozadi) {
     targetPozadi->Invalidate();
 }
 
-void TGameScreen::AnimateContinue() {
+void PlayAppearing(TExtImage* pokr, const TImageList* frames) {
     for (int frame = 0; frame < kAppearingFrames; ++frame) {
-        if (imglstPokr->GetBitmap(frame, Pokr->Picture->Bitmap())) Pokr->Picture->Changed();
-        Pokr->Repaint();
+        if (frames->GetBitmap(frame, pokr->Picture->Bitmap())) pokr->Picture->Changed();
+        pokr->Repaint();
         Delay(20);
     }
+}
+
+void TGameScreen::AnimateContinue() {
+    PlayAppearing(Pokr, imglstPokr);
 }
 
 void TGameScreen::OfferPokr() {

@@ -69,6 +69,11 @@ class TGameScreen : public TForm {
     void LoadFrame();
 };
 
+// The appearing sequence of a continue button: frames 0..22 of its image
+// list, each shown at once and followed by Delay(20); the last one stays.
+// The game screens and the photo dialog play it.
+void PlayAppearing(TExtImage* pokr, const TImageList* frames);
+
 // The rectangle of the title picture on every frame screen.
 inline constexpr TRect kTitleRect = ToRect(Layout::Frame::Titul);
 // Frames of the appearing sequence of a continue or print button.

@@ -70,7 +70,7 @@ void TRowGameScreen::BeginRound() {
 }
 
 std::vector<int> TRowGameScreen::DrawSet(const LineList& bank, RowBank rowBank, LineList& section) {
-    Rng.Randomize();
+    if (ReseedsAtEveryDraw()) Rng.Randomize();
     auto found = FindSection(bank, EraNo, TopicInEra);
     if (!found) {
         ShowMessage(kMissingDataMessage, MB_OK | MB_ICONERROR);

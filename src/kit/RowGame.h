@@ -62,6 +62,9 @@ class TRowGameScreen : public TGameScreen {
     // refuses a game the section cannot fill.
     virtual const LineList& Bank() const = 0;
     virtual RowBank BankKind() const = 0;
+    // Whether DrawSet reseeds the random generator from the clock; a game
+    // that reseeds once per game, in its PrepareScreen, answers no.
+    virtual bool ReseedsAtEveryDraw() const { return true; }
 
   private:
     void Evaluate();

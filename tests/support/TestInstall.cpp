@@ -2,6 +2,7 @@
 
 #include "Os.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -24,6 +25,37 @@ std::string TTempDir::Write(const std::string& name, const std::string& bytes) c
     fs::create_directories(p.parent_path());
     if (auto err = os::WriteFileAtomic(p.string(), bytes)) throw std::runtime_error(*err);
     return p.string();
+}
+
+namespace {
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+} // namespace
+
+std::string LinkedAssetsWithOwnPhotos(const TTempDir& root, std::string& photoDir) {
+    const fs::path cd = fs::path(root.Path()) / "cd";
+    fs::create_directories(cd);
+    fs::path bmp = cd / "BMP";
+    for (const auto& entry : fs::directory_iterator(BuildAssetDir())) {
+        const fs::path name = entry.path().filename();
+        if (Lower(name.string()) != "bmp") {
+            fs::create_symlink(entry.path(), cd / name);
+            continue;
+        }
+        bmp = cd / name;
+        fs::create_directories(bmp);
+        for (const auto& inner : fs::directory_iterator(entry.path()))
+            if (Lower(inner.path().filename().string()) != "foto")
+                fs::create_symlink(inner.path(), bmp / inner.path().filename());
+    }
+    fs::create_directories(bmp / "foto");
+    photoDir = (bmp / "foto").string() + "/";
+    return cd.string() + "/";
 }
 
 std::string BuildAssetDir() { return ORVALDA_BUILD_ASSETS; }

@@ -37,6 +37,12 @@ struct TTestInstallation {
     std::string ConfigDir; // holds ORVALDA.INI
 };
 
+// An asset directory under `root` that shows the build's tree through links,
+// except for the photograph folder bmp\foto\, which is an empty folder of its
+// own. Returns the asset directory (with a trailing "/") and puts the
+// photograph folder (with a trailing "/") into `photoDir`.
+std::string LinkedAssetsWithOwnPhotos(const TTempDir& root, std::string& photoDir);
+
 // The build's generated asset tree and initial data files.
 std::string BuildAssetDir();
 std::string BuildDataDir();

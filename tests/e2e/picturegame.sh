@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# A picture game of five items with the installed program, on a question bank
+# and photographs of the test's own: each row opened and answered in the photo
+# dialog, a choice changed, the set evaluated, a wrong row's icon opened for
+# its solution, the table of results, back and the end. Then tab.dat holds
+# the result and Vysledky.dat its record.
+# Usage: picturegame.sh BUILD_DIR (E2E_SHOTS=DIR keeps screenshots there)
+set -u
+source "$(dirname "$0")/lib.sh"
+e2e_begin 640x480 "$@"
+shots=${E2E_SHOTS:-}
+fixtures=$(cd "$(dirname "$0")/../fixtures/foto" && pwd)
+
+click() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; sleep "${3:-0.4}"; }
+press() { xdotool mousemove "$1" "$2" sleep 0.2 mousedown 1 sleep 0.1 mouseup 1; sleep "${3:-0.6}"; }
+shot() { [ -z "$shots" ] || import -window root "$shots/$1.png"; }
+photo_area() { import -window root -crop 494x336+73+71 rgb:- | md5sum; }
+
+setup pictures
+root=$work/pictures
+foto=$(find "$root/cd" -maxdepth 1 -iname bmp)/foto
+mkdir -p "$foto"
+cp "$fixtures/big.jpg" "$fixtures/small.jpg" "$fixtures/detail.jpg" "$foto/"
+# Era 3, topic 2: five groups, one question too long for its row.
+mkdir -p "$work/obr"
+{
+  echo "[3-2]"
+  for i in 1 2 3 4 5; do
+    case $i in
+      1) echo "Ktorá stavba je na obrázku, v ktorom storočí ju postavili a kto v nej sídlil, keď sa krajina volala ešte inak ako dnes?" ;;
+      *) echo "Čo je na obrázku číslo $i?" ;;
+    esac
+    echo "Správna odpoveď $i"
+    echo "Zlá odpoveď $i A"
+    echo "Zlá odpoveď $i B"
+    case $i in 1|4) echo big.jpg ;; 2|5) echo small.jpg ;; *) echo detail.jpg ;; esac
+  done
+} >"$work/obr/3-2.txt"
+"$work/inst/bin/orvalda-data" pack "$work/obr/3-2.txt" "$root/data/obr.dat" >/dev/null ||
+  fail "the fixture bank does not pack"
+
+"$prog" >"$work/game.log" 2>&1 &
+pid=$!
+wait_window $pid || fail "no window"
+sleep 1
+click 320 240          # the title closes
+click 150 250          # era 3, the Middle Ages
+click 480 222          # its topic 2
+click 387 357          # picture tasks
+click 156 273 0.8      # five items
+click 490 429          # the name box
+xdotool type --delay 60 "Žiačka Ľuba"
+sleep 1
+click 572 468 1.5      # continue: the picture game starts
+shot 1-rows
+for row in 1 2 3 4 5; do
+  y=$((116 + 36 * (row - 1)))
+  click 296 $y 1       # the row's question opens the dialog
+  [ $row = 1 ] && shot 2-dialog
+  click 102 440 1      # the first option
+  [ $row = 1 ] && { click 312 440 0.6; shot 3-chosen; }   # changed to the second
+  click 572 468 0.6    # continue: back to the rows
+done
+shot 4-answered
+press 318 40 1.5       # evaluate
+shot 5-evaluated
+# The icon of the first wrong row opens the dialog with the solution; a
+# right row's icon does nothing.
+before=$(photo_area)
+opened=
+for row in 1 2 3 4 5; do
+  press 621 $((117 + 36 * (row - 1))) 1
+  [ "$(photo_area)" != "$before" ] && { opened=$row; break; }
+done
+if [ -n "$opened" ]; then
+  shot 6-solution
+  click 572 468 0.6    # out of the dialog
+fi
+click 572 468 1        # continue: the table of results
+shot 7-table
+click 591 42 0.6       # back to the setup screen
+click 591 42 0.6       # back to the menu
+click 591 42 0.6       # the end button asks
+xdotool key Return     # Yes
+wait_exit $pid 10 || fail "the program did not end"
+[ "$rc" = 0 ] || fail "exit $rc: $(cat "$work/game.log")"
+
+table=$("$work/inst/bin/orvalda-data" unpack "$root/data/tab.dat")
+echo "$table" | grep -qx '\[3-2-o\]' || fail "no table for era 3, topic 2, pictures in tab.dat: $table"
+row=$(echo "$table" | grep -A1 -x '\[3-2-o\]' | tail -1)
+case "$row" in
+  "Žiačka Ľuba|"*) ;;
+  *) fail "first row is not the pupil's: $row" ;;
+esac
+right=$(echo "$row" | cut -d'|' -f2); wrong=$(echo "$row" | cut -d'|' -f3)
+[ $((right + wrong)) -eq 5 ] || fail "right and wrong do not add up to five: $row"
+
+report=$(iconv -f WINDOWS-1250 -t UTF-8 "$root/data/Vysledky.dat")
+echo "$report" | grep -q '^Hra: Na začiatku slovenských dejín - Obrázky' || fail "report has no game line: $report"
+echo "$report" | grep -q "^Počet príkladov:  5        Správne:  $right" || fail "report counts differ: $report"
+
+[ $failures -eq 0 ] && echo "all passed"
+exit $((failures > 0))
