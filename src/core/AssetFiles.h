@@ -75,8 +75,6 @@ inline constexpr const char* BgRozh = "bmp\\bg_rozh.bmp";
 inline constexpr const char* BgObra = "BMP\\bg_obra.bmp";
 inline constexpr const char* BgObrb = "bmp\\bg_obrb.bmp";
 inline constexpr const char* BgBlue = "bmp\\bg_blue.bmp";
-// The folder of the photographs of the picture tasks (JPEG files).
-inline constexpr const char* FotoDir = "bmp\\foto\\";
 
 // Menu.
 inline constexpr const char* MenuBackground = "BMP\\select\\bckg.bmp";
