@@ -4,6 +4,7 @@
 #include "Cp1250.h"
 #include "ItemDraw.h"
 #include "Os.h"
+#include "PhotoName.h"
 #include "ResultsStore.h"
 #include "Selection.h"
 #include "Settings.h"
@@ -122,13 +123,6 @@ std::string PhotoFault(const std::string& path) {
     return "";
 }
 
-// A name the program may look up in bmp\foto\: a plain file name, never a
-// path that could lead out of the folder.
-bool PlainFileName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\\') == std::string::npos;
-}
-
 void CheckQuestionSection(Checker& c, BankKind kind, int era, int topic, size_t headerLine,
                           const LineList& section, const std::string& cdDir, bool allowEmpty,
                           std::map<std::string, std::string>& photoFaults) {
@@ -173,7 +167,7 @@ void CheckQuestionSection(Checker& c, BankKind kind, int era, int topic, size_t 
     if (kind == BankKind::Obr) {
         for (size_t b = 0; b + 4 < section.size(); b += 5) {
             const std::string& photo = section[b + 4];
-            if (!PlainFileName(photo)) {
+            if (!IsSafePhotoName(photo)) {
                 c.Fault(at(b + 4), label +
                                        ": názov fotografie musí byť len meno súboru v priečinku "
                                        "bmp/foto, bez \"/\", \"\\\" a \"..\": " +
