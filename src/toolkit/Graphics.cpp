@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <tuple>
@@ -199,27 +200,39 @@ void BlitMasked(SDL_Surface* src, int w, int h, SDL_Surface* dst, int x, int y,
                 const std::uint8_t* mask) {
     SDL_Rect clip;
     SDL_GetClipRect(dst, &clip);
+    // Columns of the source that land inside the clip.
+    const int first = std::max(0, clip.x - x), last = std::min(w, clip.x + clip.w - x);
     for (int sy = 0; sy < h; ++sy) {
         int dy = y + sy;
         if (dy < clip.y || dy >= clip.y + clip.h) continue;
         auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
                                                    sy * src->pitch);
-        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + dy * dst->pitch);
-        for (int sx = 0; sx < w; ++sx) {
-            int dx = x + sx;
-            const unsigned a = mask[sy * w + sx];
-            if (dx < clip.x || dx >= clip.x + clip.w || a == 0) continue;
-            if (a >= 255) {
-                out[dx] = in[sx];
+        auto* out =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + dy * dst->pitch) + x;
+        const std::uint8_t* row = mask + size_t(sy) * w;
+        for (int sx = first; sx < last;) {
+            const unsigned a = row[sx];
+            if (a == 0) {
+                ++sx;
+                continue;
+            }
+            if (a == 255) {
+                // The inside of the shape, copied a run at a time.
+                int end = sx + 1;
+                while (end < last && row[end] == 255)
+                    ++end;
+                std::memcpy(out + sx, in + sx, size_t(end - sx) * sizeof(Uint32));
+                sx = end;
                 continue;
             }
             // An edge pixel: the shape covers part of it.
-            Uint32 p = in[sx], q = out[dx], mixed = 0xFF000000;
+            Uint32 p = in[sx], q = out[sx], mixed = 0xFF000000;
             for (int shift : {0, 8, 16}) {
                 const unsigned cp = (p >> shift) & 0xFF, cq = (q >> shift) & 0xFF;
                 mixed |= ((cp * a + cq * (255 - a) + 127) / 255) << shift;
             }
-            out[dx] = mixed;
+            out[sx] = mixed;
+            ++sx;
         }
     }
 }
