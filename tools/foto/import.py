@@ -276,6 +276,10 @@ def pictures(node_modules):
         GC + "india/greatStupa.webp (commons: Sanchi_Stupa_1_(1999).JPG)", "ArnoldBetten", "public domain")
     add("koloseum.jpg", photo(res, "wonders/colosseum.webp"),
         GC + "wonders/colosseum.webp (commons: Colosseum_Roma_2009.jpg)", "Urse Ovidiu", "public domain")
+    add("akvadukt.jpg", photo(res, "france/pontduGard.webp"),
+        GC + "france/pontduGard.webp (commons: Pontdugard.jpg)", "Mimova", "public domain")
+    add("amfiteater.jpg", photo(res, "france/arlesAmphitheater.webp"),
+        GC + "france/arlesAmphitheater.webp (commons: Arenes_arles.JPG)", "(WT-fr) OT Arles", "public domain")
 
     add("koruna-biela.png", icon(icons, "hedjet-white-crown", (250, 250, 244), BASE),
         GAME_ICONS + "hedjet-white-crown", ICON_AUTHORS, GAME_ICONS_LICENCE)
@@ -289,7 +293,16 @@ def pictures(node_modules):
         GAME_ICONS + "sarcophagus", ICON_AUTHORS, GAME_ICONS_LICENCE)
     add("papyrus.png", icon(icons, "papyrus", (46, 120, 60), CREAM),
         GAME_ICONS + "papyrus", ICON_AUTHORS, GAME_ICONS_LICENCE)
-
+    add("prilba-stotnik.png", icon(icons, "centurion-helmet", (196, 40, 36), CREAM),
+        GAME_ICONS + "centurion-helmet", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("gladius.png", icon(icons, "gladius", (226, 226, 232), DEEP, turn=-45),
+        GAME_ICONS + "gladius", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("scutum.png", icon(icons, "roman-shield", (178, 34, 34), CREAM_ALT),
+        GAME_ICONS + "roman-shield", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("toga.png", icon(icons, "roman-toga", (250, 250, 244), BASE),
+        GAME_ICONS + "roman-toga", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("voz.png", icon(icons, "chariot", (120, 70, 30), CREAM),
+        GAME_ICONS + "chariot", ICON_AUTHORS, GAME_ICONS_LICENCE)
     noto = "fonts-noto-core 20201225 (Debian), "
     ofl = "SIL OFL 1.1 (the font; the picture is text set in it)"
     add("hieroglyfy.png", script_sheet(
@@ -321,6 +334,10 @@ def pictures(node_modules):
          "\u0417 \u0418 \u041A \u041B \u041C \u041D \u041E",
          "\u041F \u0420 \u0421 \u0422 \u0423 \u0462 \u046A"],
         "NotoSerif-Regular.ttf", 48, CREAM, (120, 30, 24), CREAM_EDGE),
+        noto + "NotoSerif-Regular.ttf", "Google, Noto project", ofl)
+    add("rimske-cislice.png", script_sheet(
+        ["I   V   X   L", "C   D   M", "XLIV"],
+        "NotoSerif-Regular.ttf", 58, (226, 222, 210), (60, 56, 50), (160, 152, 136)),
         noto + "NotoSerif-Regular.ttf", "Google, Noto project", ofl)
 
     for name, spec in maps.MAPS.items():

@@ -103,6 +103,23 @@ PHOENICIA = [
 # the mountains to where they meet.
 MESOPOTAMIA = EUPHRATES[3:] + list(reversed(TIGRIS[2:]))
 
+# The Roman Empire at its greatest, under Trajan about 117: Britain to
+# Hadrian's Wall, the Rhine and the Danube with Dacia, Asia Minor, Armenia and
+# Mesopotamia, Syria, Egypt and the coast of North Africa. Drawn coarsely over
+# the sea; only the land inside is painted.
+ROMAN_EMPIRE_117 = [
+    (-7.0, 49.5), (-5.7, 51.7), (-5.0, 53.4), (-3.6, 54.9), (-1.4, 55.05), (2.0, 55.0),
+    (4.5, 52.3), (6.0, 51.8), (7.0, 50.5), (8.8, 50.3), (9.6, 49.5), (10.8, 49.0),
+    (12.0, 48.8), (13.5, 48.6), (16.0, 48.3), (17.0, 48.2), (18.8, 47.8), (19.05, 47.5),
+    (18.9, 46.0), (19.5, 45.3), (20.5, 44.9), (21.0, 45.8), (22.3, 47.3), (23.5, 47.8),
+    (24.7, 47.5), (25.9, 46.2), (25.5, 45.0), (25.0, 44.3), (27.0, 44.1), (28.2, 45.2),
+    (29.7, 45.2), (35.0, 44.0), (41.5, 41.6), (43.5, 41.3), (45.5, 40.0), (44.5, 37.2),
+    (46.5, 33.0), (48.5, 29.8), (46.0, 29.5), (40.0, 31.0), (37.0, 28.5), (35.0, 26.5),
+    (33.5, 24.0), (30.5, 24.0), (26.0, 29.0), (21.0, 30.0), (15.5, 30.5), (10.5, 31.0),
+    (8.0, 33.7), (4.0, 35.0), (0.0, 34.8), (-5.0, 33.6), (-7.5, 33.8), (-10.0, 36.0),
+    (-10.0, 44.0),
+]
+
 # --- Places ---------------------------------------------------------------
 
 PLACES = {
@@ -114,6 +131,10 @@ PLACES = {
     "carihrad": (28.98, 41.01),
     "babylon": (44.42, 32.54),
     "giza": (31.13, 29.98),
+    "rim": (12.48, 41.89),
+    "kartago": (10.32, 36.85),
+    "pompeje": (14.49, 40.75),
+    "trencin": (18.04, 48.89),
 }
 
 CENTRAL_RIVERS = [DANUBE, MORAVA, VAH, NITRA_RIVER, HRON, TISA]
@@ -146,4 +167,13 @@ MAPS = {
                          lakes=[GALILEE, DEAD_SEA], areas=[PHOENICIA]),
     "mapa-egypt": dict(frame=(26.5, 38.5, 28.4), rivers=[NILE, NILE_ROSETTA, NILE_DAMIETTA],
                        lakes=[], places=["giza"]),
+    "mapa-rim": dict(frame=(1.0, 25.0, 39.5), rivers=[], lakes=[], places=["rim"]),
+    "mapa-kartago": dict(frame=(1.0, 25.0, 39.5), rivers=[], lakes=[], places=["kartago"]),
+    "mapa-pompeje": dict(frame=(7.0, 19.0, 41.2), rivers=[], lakes=[], places=["pompeje"]),
+    "mapa-trencin": dict(frame=(15.0, 22.6, 48.1), rivers=CENTRAL_RIVERS, lakes=CENTRAL_LAKES,
+                         places=["trencin"]),
+    "mapa-limes": dict(frame=(12.5, 25.5, 46.6), rivers=[MORAVA, VAH, HRON, TISA, SAVA, DRAVA],
+                       lakes=CENTRAL_LAKES, river=DANUBE),
+    "mapa-hron": dict(frame=(15.0, 22.6, 48.1), rivers=CENTRAL_RIVERS, lakes=CENTRAL_LAKES, river=HRON),
+    "mapa-rimska-risa": dict(frame=(-12.0, 50.0, 41.0), rivers=[], lakes=[], areas=[ROMAN_EMPIRE_117]),
 }
