@@ -303,6 +303,28 @@ def pictures(node_modules):
         GAME_ICONS + "roman-toga", ICON_AUTHORS, GAME_ICONS_LICENCE)
     add("voz.png", icon(icons, "chariot", (120, 70, 30), CREAM),
         GAME_ICONS + "chariot", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("mamut.png", icon(icons, "mammoth", (120, 78, 48), CREAM),
+        GAME_ICONS + "mammoth", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("venusa.png", icon(icons, "venus-of-willendorf", (214, 170, 96), DEEP),
+        GAME_ICONS + "venus-of-willendorf", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("sekera-kamenna.png", icon(icons, "stone-axe", (92, 88, 84), CREAM_ALT),
+        GAME_ICONS + "stone-axe", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("ostep-kamenny.png", icon(icons, "stone-spear", (92, 88, 84), CREAM),
+        GAME_ICONS + "stone-spear", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("kresanie.png", icon(icons, "flint-spark", GOLD, DEEP),
+        GAME_ICONS + "flint-spark", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    # Drawn like the paintings on cave walls: red ochre on the rock.
+    add("bizon.png", icon(icons, "bison", (132, 44, 24), (190, 152, 112)),
+        GAME_ICONS + "bison", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("dolmen.png", icon(icons, "dolmen", (110, 110, 104), (206, 222, 190)),
+        GAME_ICONS + "dolmen", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("obilie.png", icon(icons, "wheat", (214, 160, 40), BASE),
+        GAME_ICONS + "wheat", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("ovca.png", icon(icons, "sheep", (250, 250, 244), (84, 130, 70)),
+        GAME_ICONS + "sheep", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("lovec.png", icon(icons, "caveman", (120, 78, 48), CREAM_ALT),
+        GAME_ICONS + "caveman", ICON_AUTHORS, GAME_ICONS_LICENCE)
+
     noto = "fonts-noto-core 20201225 (Debian), "
     ofl = "SIL OFL 1.1 (the font; the picture is text set in it)"
     add("hieroglyfy.png", script_sheet(

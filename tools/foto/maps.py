@@ -120,6 +120,16 @@ ROMAN_EMPIRE_117 = [
     (-10.0, 44.0),
 ]
 
+# The Fertile Crescent, where the first farmers sowed grain: from the south of
+# Palestine up the Levant, along the foot of the Taurus and the Zagros and down
+# the two rivers to the Persian Gulf.
+FERTILE_CRESCENT = [
+    (34.3, 31.3), (34.9, 32.5), (35.5, 34.5), (36.2, 36.2), (37.5, 37.2), (39.5, 37.4),
+    (41.5, 37.4), (43.5, 37.0), (45.0, 35.5), (46.5, 33.5), (48.0, 31.0), (48.2, 30.0),
+    (47.0, 30.3), (45.5, 31.5), (43.5, 32.5), (41.5, 34.0), (39.5, 35.5), (38.3, 35.3),
+    (37.0, 34.0), (36.4, 33.0), (35.8, 31.5), (35.2, 30.8),
+]
+
 # --- Places ---------------------------------------------------------------
 
 PLACES = {
@@ -135,6 +145,10 @@ PLACES = {
     "kartago": (10.32, 36.85),
     "pompeje": (14.49, 40.75),
     "trencin": (18.04, 48.89),
+    "altamira": (-4.12, 43.38),
+    "stonehenge": (-1.83, 51.18),
+    "ganovce": (20.32, 49.03),
+    "moravany": (17.86, 48.60),
 }
 
 CENTRAL_RIVERS = [DANUBE, MORAVA, VAH, NITRA_RIVER, HRON, TISA]
@@ -176,4 +190,13 @@ MAPS = {
                        lakes=CENTRAL_LAKES, river=DANUBE),
     "mapa-hron": dict(frame=(15.0, 22.6, 48.1), rivers=CENTRAL_RIVERS, lakes=CENTRAL_LAKES, river=HRON),
     "mapa-rimska-risa": dict(frame=(-12.0, 50.0, 41.0), rivers=[], lakes=[], areas=[ROMAN_EMPIRE_117]),
+    "mapa-altamira": dict(frame=(-14.0, 16.0, 46.5), rivers=[], lakes=[], places=["altamira"]),
+    "mapa-stonehenge": dict(frame=(-14.0, 16.0, 46.5), rivers=[], lakes=[], places=["stonehenge"]),
+    "mapa-ganovce": dict(frame=(15.0, 22.6, 48.1), rivers=CENTRAL_RIVERS, lakes=CENTRAL_LAKES,
+                         places=["ganovce"]),
+    "mapa-moravany": dict(frame=(15.0, 22.6, 48.1), rivers=CENTRAL_RIVERS, lakes=CENTRAL_LAKES,
+                          places=["moravany"]),
+    "mapa-polmesiac": dict(frame=(24.0, 56.0, 32.0), rivers=[EUPHRATES, TIGRIS, SHATT_AL_ARAB, NILE,
+                                                             NILE_ROSETTA, NILE_DAMIETTA, JORDAN],
+                           lakes=[GALILEE, DEAD_SEA], areas=[FERTILE_CRESCENT]),
 }
