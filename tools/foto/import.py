@@ -40,6 +40,7 @@ W, H = 494, 336
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "content", "obr", "foto-src")
 GCOMPRIS = "/usr/share/gcompris-qt/rcc/explore_monuments.rcc"
+CATEGORIZATION = "/usr/share/gcompris-qt/rcc/categorization.rcc"
 NOTO = "/usr/share/fonts/truetype/noto/"
 
 # The house palette of the program's pictures.
@@ -69,6 +70,11 @@ def fit(img, focus_x=0.5, focus_y=0.5):
 
 def photo(resources, name, focus=(0.5, 0.5)):
     blob = resources["gcompris/src/activities/explore_monuments/resource/" + name]
+    return fit(Image.open(io.BytesIO(blob)), *focus)
+
+
+def monument(resources, name, focus=(0.5, 0.5)):
+    blob = resources["gcompris/src/activities/categorization/resource/images/monuments/" + name]
     return fit(Image.open(io.BytesIO(blob)), *focus)
 
 
@@ -249,6 +255,7 @@ def draw_map(spec, rings):
 # --- The pictures -------------------------------------------------------------
 
 GC = "gcompris-qt-data 3.1 (Debian), explore_monuments.rcc: "
+GC_CAT = "gcompris-qt-data 3.1 (Debian), categorization.rcc: images/monuments/"
 GAME_ICONS = "@iconify-json/game-icons (npm), icon "
 GAME_ICONS_LICENCE = "CC BY 3.0"
 ICON_AUTHORS = "game-icons.net authors (Lorc, Delapouite and others), as GameIcons"
@@ -258,6 +265,7 @@ NE = ("world-atlas 2.0.2 (npm), land-50m: Natural Earth; rivers, lakes, areas an
 
 def pictures(node_modules):
     res = read_rcc(GCOMPRIS)
+    cat = read_rcc(CATEGORIZATION)
     with open(os.path.join(node_modules, "@iconify-json/game-icons/icons.json")) as f:
         icons = json.load(f)
     rings = land_rings(os.path.join(node_modules, "world-atlas"))
@@ -280,6 +288,9 @@ def pictures(node_modules):
         GC + "france/pontduGard.webp (commons: Pontdugard.jpg)", "Mimova", "public domain")
     add("amfiteater.jpg", photo(res, "france/arlesAmphitheater.webp"),
         GC + "france/arlesAmphitheater.webp (commons: Arenes_arles.JPG)", "(WT-fr) OT Arles", "public domain")
+    add("partenon.jpg", monument(cat, "parthenon.webp"),
+        GC_CAT + "parthenon.webp (commons: Parthenon_east_side_Acropolis_Athens,_Greece.jpg)", "Jebulon",
+        "CC0-1.0")
 
     add("koruna-biela.png", icon(icons, "hedjet-white-crown", (250, 250, 244), BASE),
         GAME_ICONS + "hedjet-white-crown", ICON_AUTHORS, GAME_ICONS_LICENCE)
@@ -324,6 +335,24 @@ def pictures(node_modules):
         GAME_ICONS + "sheep", ICON_AUTHORS, GAME_ICONS_LICENCE)
     add("lovec.png", icon(icons, "caveman", (120, 78, 48), CREAM_ALT),
         GAME_ICONS + "caveman", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("stlp.png", icon(icons, "ionic-column", (250, 250, 244), BASE),
+        GAME_ICONS + "ionic-column", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("prilba-hoplit.png", icon(icons, "spartan-helmet", (196, 140, 50), DEEP),
+        GAME_ICONS + "spartan-helmet", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("hoplit.png", icon(icons, "spartan", (196, 140, 50), CREAM),
+        GAME_ICONS + "spartan", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("trojsky-kon.png", icon(icons, "trojan-horse", (120, 78, 48), CREAM_ALT),
+        GAME_ICONS + "trojan-horse", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("triera.png", icon(icons, "trireme", (250, 250, 244), (40, 96, 150)),
+        GAME_ICONS + "trireme", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("amfora.png", icon(icons, "amphora", (196, 100, 50), (30, 30, 34)),
+        GAME_ICONS + "amphora", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("masky.png", icon(icons, "drama-masks", (250, 250, 244), (120, 30, 24)),
+        GAME_ICONS + "drama-masks", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("lyra.png", icon(icons, "lyre", GOLD, DEEP),
+        GAME_ICONS + "lyre", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("sova.png", icon(icons, "owl", (110, 110, 118), CREAM),
+        GAME_ICONS + "owl", ICON_AUTHORS, GAME_ICONS_LICENCE)
 
     noto = "fonts-noto-core 20201225 (Debian), "
     ofl = "SIL OFL 1.1 (the font; the picture is text set in it)"
@@ -356,6 +385,12 @@ def pictures(node_modules):
          "\u0417 \u0418 \u041A \u041B \u041C \u041D \u041E",
          "\u041F \u0420 \u0421 \u0422 \u0423 \u0462 \u046A"],
         "NotoSerif-Regular.ttf", 48, CREAM, (120, 30, 24), CREAM_EDGE),
+        noto + "NotoSerif-Regular.ttf", "Google, Noto project", ofl)
+    add("grecke-pismo.png", script_sheet(
+        ["\u0391 \u0392 \u0393 \u0394 \u0395 \u0396 \u0397 \u0398",
+         "\u0399 \u039A \u039B \u039C \u039D \u039E \u039F \u03A0",
+         "\u03A1 \u03A3 \u03A4 \u03A5 \u03A6 \u03A7 \u03A8 \u03A9"],
+        "NotoSerif-Regular.ttf", 48, (232, 236, 240), (24, 50, 96), (150, 164, 184)),
         noto + "NotoSerif-Regular.ttf", "Google, Noto project", ofl)
     add("rimske-cislice.png", script_sheet(
         ["I   V   X   L", "C   D   M", "XLIV"],

@@ -130,6 +130,21 @@ FERTILE_CRESCENT = [
     (37.0, 34.0), (36.4, 33.0), (35.8, 31.5), (35.2, 30.8),
 ]
 
+# Crete: a box around the island; only its land is painted.
+CRETE = [(23.4, 35.8), (26.4, 35.8), (26.4, 34.8), (23.4, 34.8)]
+
+# The empire of Alexander the Great at his death in 323 BC: Macedonia and
+# Greece, Asia Minor, Syria and Palestine, Egypt, Mesopotamia, Persia and the
+# lands east of it to the Syr Darya and the Indus. Drawn coarsely over the sea.
+ALEXANDER_EMPIRE = [
+    (19.5, 42.0), (23.0, 42.3), (26.5, 41.7), (29.0, 41.3), (33.0, 42.3), (41.5, 41.5),
+    (45.0, 42.0), (48.5, 41.0), (53.0, 40.0), (60.0, 42.5), (66.0, 43.0), (70.5, 41.0),
+    (72.0, 38.5), (71.5, 35.5), (75.0, 33.0), (74.5, 31.5), (71.0, 27.0), (68.5, 24.0),
+    (66.0, 24.5), (61.0, 24.5), (57.0, 25.5), (52.0, 27.0), (48.5, 29.5), (47.0, 30.2),
+    (42.0, 31.0), (38.0, 30.0), (35.0, 28.0), (34.5, 26.5), (33.0, 24.0), (30.0, 24.0),
+    (29.0, 29.0), (25.0, 31.5), (22.0, 35.0), (19.5, 39.5),
+]
+
 # --- Places ---------------------------------------------------------------
 
 PLACES = {
@@ -149,6 +164,10 @@ PLACES = {
     "stonehenge": (-1.83, 51.18),
     "ganovce": (20.32, 49.03),
     "moravany": (17.86, 48.60),
+    "atheny": (23.73, 37.98),
+    "sparta": (22.43, 37.07),
+    "olympia": (21.63, 37.64),
+    "troja": (26.24, 39.96),
 }
 
 CENTRAL_RIVERS = [DANUBE, MORAVA, VAH, NITRA_RIVER, HRON, TISA]
@@ -199,4 +218,12 @@ MAPS = {
     "mapa-polmesiac": dict(frame=(24.0, 56.0, 32.0), rivers=[EUPHRATES, TIGRIS, SHATT_AL_ARAB, NILE,
                                                              NILE_ROSETTA, NILE_DAMIETTA, JORDAN],
                            lakes=[GALILEE, DEAD_SEA], areas=[FERTILE_CRESCENT]),
+    "mapa-atheny": dict(frame=(18.5, 30.5, 38.6), rivers=[], lakes=[], places=["atheny"]),
+    "mapa-sparta": dict(frame=(18.5, 30.5, 38.6), rivers=[], lakes=[], places=["sparta"]),
+    "mapa-olympia": dict(frame=(18.5, 30.5, 38.6), rivers=[], lakes=[], places=["olympia"]),
+    "mapa-troja": dict(frame=(18.5, 30.5, 38.6), rivers=[], lakes=[], places=["troja"]),
+    "mapa-kreta": dict(frame=(18.5, 30.5, 37.6), rivers=[], lakes=[], areas=[CRETE]),
+    "mapa-alexander": dict(frame=(12.0, 80.0, 33.5), rivers=[EUPHRATES, TIGRIS, SHATT_AL_ARAB, NILE,
+                                                             NILE_ROSETTA, NILE_DAMIETTA],
+                           lakes=[], areas=[ALEXANDER_EMPIRE]),
 }
