@@ -176,9 +176,18 @@ def draw_map(spec, rings):
         return (lon - west) * kx * scale, H / 2 - (lat - mid_lat) * scale
 
     def path(ctx, pts, close):
+        # Land that runs over the 180th meridian is cut there in the data; the
+        # step from one edge of the world to the other goes round by the pole,
+        # not straight across the map.
         ctx.move_to(*xy(*pts[0]))
+        prev = pts[0]
         for p in pts[1:]:
+            if abs(p[0] - prev[0]) > 180:
+                pole = 90 if p[1] > 0 else -90
+                ctx.line_to(*xy(prev[0], pole))
+                ctx.line_to(*xy(p[0], pole))
             ctx.line_to(*xy(*p))
+            prev = p
         if close:
             ctx.close_path()
 
@@ -291,6 +300,9 @@ def pictures(node_modules):
     add("partenon.jpg", monument(cat, "parthenon.webp"),
         GC_CAT + "parthenon.webp (commons: Parthenon_east_side_Acropolis_Athens,_Greece.jpg)", "Jebulon",
         "CC0-1.0")
+    add("skalny-dom.jpg", monument(cat, "monument1.webp"),
+        GC_CAT + "monument1.webp (commons: Jerusalem_Temple_Mount_Dome_of_the_Rock_(43195420361).jpg)",
+        "Gary Todd", "CC0-1.0")
 
     add("koruna-biela.png", icon(icons, "hedjet-white-crown", (250, 250, 244), BASE),
         GAME_ICONS + "hedjet-white-crown", ICON_AUTHORS, GAME_ICONS_LICENCE)
@@ -353,6 +365,12 @@ def pictures(node_modules):
         GAME_ICONS + "lyre", ICON_AUTHORS, GAME_ICONS_LICENCE)
     add("sova.png", icon(icons, "owl", (110, 110, 118), CREAM),
         GAME_ICONS + "owl", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("drakkar.png", icon(icons, "drakkar", (250, 250, 244), (40, 70, 100)),
+        GAME_ICONS + "drakkar", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("mnich.png", icon(icons, "monk-face", (92, 60, 40), CREAM),
+        GAME_ICONS + "monk-face", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("rytier.png", icon(icons, "mounted-knight", (60, 60, 70), CREAM_ALT),
+        GAME_ICONS + "mounted-knight", ICON_AUTHORS, GAME_ICONS_LICENCE)
 
     noto = "fonts-noto-core 20201225 (Debian), "
     ofl = "SIL OFL 1.1 (the font; the picture is text set in it)"
@@ -392,6 +410,20 @@ def pictures(node_modules):
          "\u03A1 \u03A3 \u03A4 \u03A5 \u03A6 \u03A7 \u03A8 \u03A9"],
         "NotoSerif-Regular.ttf", 48, (232, 236, 240), (24, 50, 96), (150, 164, 184)),
         noto + "NotoSerif-Regular.ttf", "Google, Noto project", ofl)
+    add("runy.png", script_sheet(
+        ["\u16A0 \u16A2 \u16A6 \u16AC \u16B1 \u16B4",
+         "\u16BC \u16BE \u16C1 \u16C5 \u16CB",
+         "\u16CF \u16D2 \u16D8 \u16DA \u16E6"],
+        "NotoSansRunic-Regular.ttf", 56, (214, 206, 190), (96, 40, 30), (150, 140, 120)),
+        noto + "NotoSansRunic-Regular.ttf", "Google, Noto project", ofl)
+    # Letters of the Arabic alphabet each in its own standing form; the font's
+    # shaping lays them out right to left.
+    add("arabske-pismo.png", script_sheet(
+        ["\u0627 \u0628 \u062A \u062B \u062C \u062D \u062E",
+         "\u062F \u0630 \u0631 \u0632 \u0633 \u0634 \u0635",
+         "\u0636 \u0637 \u0638 \u0639 \u063A \u0641 \u0642"],
+        "NotoNaskhArabic-Regular.ttf", 50, CREAM, (20, 90, 60), CREAM_EDGE),
+        noto + "NotoNaskhArabic-Regular.ttf", "Google, Noto project", ofl)
     add("rimske-cislice.png", script_sheet(
         ["I   V   X   L", "C   D   M", "XLIV"],
         "NotoSerif-Regular.ttf", 58, (226, 222, 210), (60, 56, 50), (160, 152, 136)),

@@ -145,6 +145,38 @@ ALEXANDER_EMPIRE = [
     (29.0, 29.0), (25.0, 31.5), (22.0, 35.0), (19.5, 39.5),
 ]
 
+# The empire of Charlemagne at his death in 814: Francia with Brittany and the
+# Spanish March, the lands to the Elbe and the Saale, Bavaria and the eastern
+# marches, and Italy down to Rome and Spoleto. Drawn coarsely over the sea.
+FRANKISH_EMPIRE_814 = [
+    (-4.8, 48.5), (-1.5, 49.8), (2.5, 51.2), (4.5, 53.0), (7.0, 53.8), (8.8, 54.9),
+    (10.8, 54.2), (11.5, 53.3), (11.8, 52.0), (12.0, 50.5), (13.0, 49.3), (14.5, 48.7),
+    (16.9, 48.1), (17.5, 47.5), (16.5, 45.5), (15.0, 45.0), (14.2, 44.6), (15.2, 42.2),
+    (14.6, 41.6), (13.2, 41.3), (12.0, 41.2), (10.0, 43.8), (7.5, 43.7), (3.2, 43.3),
+    (3.3, 41.8), (2.0, 41.3), (0.5, 42.0), (-1.8, 43.3), (-1.8, 46.0),
+]
+
+# The Eastern Roman (Byzantine) Empire at Justinian's death in 565: the
+# Balkans south of the Danube, Asia Minor, Syria, Palestine and Egypt, the
+# coast of North Africa, the islands, Italy and the south-east of Spain.
+BYZANTINE_565 = [
+    (13.5, 45.7), (15.5, 45.3), (19.0, 44.9), (20.5, 44.8), (22.5, 44.6), (24.0, 43.7),
+    (26.0, 43.9), (28.0, 44.2), (29.7, 45.2), (33.0, 44.5), (41.5, 41.5), (43.5, 40.5),
+    (41.5, 38.5), (40.0, 37.5), (38.8, 35.9), (38.0, 33.0), (36.0, 30.0), (35.0, 29.5),
+    (34.0, 27.5), (33.0, 24.0), (30.0, 24.0), (29.0, 30.0), (25.0, 31.5), (20.0, 30.5),
+    (15.5, 30.8), (10.5, 31.5), (8.0, 34.5), (5.0, 35.5), (0.0, 36.0), (-5.5, 35.8),
+    (-6.3, 36.8), (-5.0, 37.3), (-2.5, 38.0), (-0.5, 38.5), (5.0, 40.0), (8.0, 43.5),
+    (7.0, 44.0), (6.8, 45.8), (10.0, 46.6), (12.5, 46.6),
+]
+
+# Scandinavia, the home of the Vikings: Denmark, Norway and Sweden, without
+# Finland east of the Torne and the Gulf of Bothnia.
+SCANDINAVIA = [
+    (4.0, 57.5), (8.0, 54.8), (11.0, 54.8), (13.5, 55.2), (16.0, 55.8), (19.5, 57.5),
+    (21.0, 60.5), (23.5, 65.8), (24.0, 68.0), (21.0, 69.0), (23.0, 68.7), (25.7, 69.0),
+    (28.8, 69.8), (31.2, 70.3), (31.5, 72.0), (4.0, 72.0),
+]
+
 # --- Places ---------------------------------------------------------------
 
 PLACES = {
@@ -168,6 +200,10 @@ PLACES = {
     "sparta": (22.43, 37.07),
     "olympia": (21.63, 37.64),
     "troja": (26.24, 39.96),
+    "cachy": (6.08, 50.78),
+    "poitiers": (0.34, 46.58),
+    "hastings": (0.57, 50.86),
+    "mekka": (39.83, 21.42),
 }
 
 CENTRAL_RIVERS = [DANUBE, MORAVA, VAH, NITRA_RIVER, HRON, TISA]
@@ -226,4 +262,13 @@ MAPS = {
     "mapa-alexander": dict(frame=(12.0, 80.0, 33.5), rivers=[EUPHRATES, TIGRIS, SHATT_AL_ARAB, NILE,
                                                              NILE_ROSETTA, NILE_DAMIETTA],
                            lakes=[], areas=[ALEXANDER_EMPIRE]),
+    "mapa-franska-risa": dict(frame=(-10.0, 24.0, 47.0), rivers=[], lakes=[], areas=[FRANKISH_EMPIRE_814]),
+    "mapa-cachy": dict(frame=(-8.0, 20.0, 48.0), rivers=[], lakes=[], places=["cachy"]),
+    "mapa-poitiers": dict(frame=(-8.0, 20.0, 48.0), rivers=[], lakes=[], places=["poitiers"]),
+    "mapa-hastings": dict(frame=(-8.0, 20.0, 48.0), rivers=[], lakes=[], places=["hastings"]),
+    "mapa-mekka": dict(frame=(26.0, 62.0, 25.0), rivers=[NILE, NILE_ROSETTA, NILE_DAMIETTA, EUPHRATES,
+                                                         TIGRIS, SHATT_AL_ARAB],
+                       lakes=[], places=["mekka"]),
+    "mapa-byzancia": dict(frame=(-10.0, 46.0, 39.0), rivers=[], lakes=[], areas=[BYZANTINE_565]),
+    "mapa-skandinavia": dict(frame=(-8.0, 42.0, 63.0), rivers=[], lakes=[], areas=[SCANDINAVIA]),
 }
