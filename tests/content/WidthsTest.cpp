@@ -55,3 +55,15 @@ TEST(ContentWidths, TestAnswersFitTheirLabel) {
         }
     });
 }
+
+TEST(ContentWidths, PictureQuestionsFitTheirRowAndOptionsTheirLabel) {
+    // Groups of five lines: the question, shown on one row of the picture
+    // screen; three options, each on its label under the photograph; the file.
+    ForEachLine(Bank("obr.dat"), [](const std::string& topic, size_t i, const std::string& line) {
+        if (i % 5 == 0) {
+            EXPECT_LE(Width(line), 557) << topic << " " << line;
+        } else if (i % 5 != 4) {
+            EXPECT_LE(Width(line), 161) << topic << " " << line;
+        }
+    });
+}

@@ -40,6 +40,7 @@ W, H = 494, 336
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "content", "obr", "foto-src")
 GCOMPRIS = "/usr/share/gcompris-qt/rcc/explore_monuments.rcc"
+CATEGORIZATION = "/usr/share/gcompris-qt/rcc/categorization.rcc"
 NOTO = "/usr/share/fonts/truetype/noto/"
 
 # The house palette of the program's pictures.
@@ -69,6 +70,11 @@ def fit(img, focus_x=0.5, focus_y=0.5):
 
 def photo(resources, name, focus=(0.5, 0.5)):
     blob = resources["gcompris/src/activities/explore_monuments/resource/" + name]
+    return fit(Image.open(io.BytesIO(blob)), *focus)
+
+
+def monument(resources, name, focus=(0.5, 0.5)):
+    blob = resources["gcompris/src/activities/categorization/resource/images/monuments/" + name]
     return fit(Image.open(io.BytesIO(blob)), *focus)
 
 
@@ -170,9 +176,18 @@ def draw_map(spec, rings):
         return (lon - west) * kx * scale, H / 2 - (lat - mid_lat) * scale
 
     def path(ctx, pts, close):
+        # Land that runs over the 180th meridian is cut there in the data; the
+        # step from one edge of the world to the other goes round by the pole,
+        # not straight across the map.
         ctx.move_to(*xy(*pts[0]))
+        prev = pts[0]
         for p in pts[1:]:
+            if abs(p[0] - prev[0]) > 180:
+                pole = 90 if p[1] > 0 else -90
+                ctx.line_to(*xy(prev[0], pole))
+                ctx.line_to(*xy(p[0], pole))
             ctx.line_to(*xy(*p))
+            prev = p
         if close:
             ctx.close_path()
 
@@ -249,6 +264,7 @@ def draw_map(spec, rings):
 # --- The pictures -------------------------------------------------------------
 
 GC = "gcompris-qt-data 3.1 (Debian), explore_monuments.rcc: "
+GC_CAT = "gcompris-qt-data 3.1 (Debian), categorization.rcc: images/monuments/"
 GAME_ICONS = "@iconify-json/game-icons (npm), icon "
 GAME_ICONS_LICENCE = "CC BY 3.0"
 ICON_AUTHORS = "game-icons.net authors (Lorc, Delapouite and others), as GameIcons"
@@ -258,6 +274,7 @@ NE = ("world-atlas 2.0.2 (npm), land-50m: Natural Earth; rivers, lakes, areas an
 
 def pictures(node_modules):
     res = read_rcc(GCOMPRIS)
+    cat = read_rcc(CATEGORIZATION)
     with open(os.path.join(node_modules, "@iconify-json/game-icons/icons.json")) as f:
         icons = json.load(f)
     rings = land_rings(os.path.join(node_modules, "world-atlas"))
@@ -276,6 +293,16 @@ def pictures(node_modules):
         GC + "india/greatStupa.webp (commons: Sanchi_Stupa_1_(1999).JPG)", "ArnoldBetten", "public domain")
     add("koloseum.jpg", photo(res, "wonders/colosseum.webp"),
         GC + "wonders/colosseum.webp (commons: Colosseum_Roma_2009.jpg)", "Urse Ovidiu", "public domain")
+    add("akvadukt.jpg", photo(res, "france/pontduGard.webp"),
+        GC + "france/pontduGard.webp (commons: Pontdugard.jpg)", "Mimova", "public domain")
+    add("amfiteater.jpg", photo(res, "france/arlesAmphitheater.webp"),
+        GC + "france/arlesAmphitheater.webp (commons: Arenes_arles.JPG)", "(WT-fr) OT Arles", "public domain")
+    add("partenon.jpg", monument(cat, "parthenon.webp"),
+        GC_CAT + "parthenon.webp (commons: Parthenon_east_side_Acropolis_Athens,_Greece.jpg)", "Jebulon",
+        "CC0-1.0")
+    add("skalny-dom.jpg", monument(cat, "monument1.webp"),
+        GC_CAT + "monument1.webp (commons: Jerusalem_Temple_Mount_Dome_of_the_Rock_(43195420361).jpg)",
+        "Gary Todd", "CC0-1.0")
 
     add("koruna-biela.png", icon(icons, "hedjet-white-crown", (250, 250, 244), BASE),
         GAME_ICONS + "hedjet-white-crown", ICON_AUTHORS, GAME_ICONS_LICENCE)
@@ -289,6 +316,61 @@ def pictures(node_modules):
         GAME_ICONS + "sarcophagus", ICON_AUTHORS, GAME_ICONS_LICENCE)
     add("papyrus.png", icon(icons, "papyrus", (46, 120, 60), CREAM),
         GAME_ICONS + "papyrus", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("prilba-stotnik.png", icon(icons, "centurion-helmet", (196, 40, 36), CREAM),
+        GAME_ICONS + "centurion-helmet", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("gladius.png", icon(icons, "gladius", (226, 226, 232), DEEP, turn=-45),
+        GAME_ICONS + "gladius", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("scutum.png", icon(icons, "roman-shield", (178, 34, 34), CREAM_ALT),
+        GAME_ICONS + "roman-shield", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("toga.png", icon(icons, "roman-toga", (250, 250, 244), BASE),
+        GAME_ICONS + "roman-toga", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("voz.png", icon(icons, "chariot", (120, 70, 30), CREAM),
+        GAME_ICONS + "chariot", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("mamut.png", icon(icons, "mammoth", (120, 78, 48), CREAM),
+        GAME_ICONS + "mammoth", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("venusa.png", icon(icons, "venus-of-willendorf", (214, 170, 96), DEEP),
+        GAME_ICONS + "venus-of-willendorf", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("sekera-kamenna.png", icon(icons, "stone-axe", (92, 88, 84), CREAM_ALT),
+        GAME_ICONS + "stone-axe", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("ostep-kamenny.png", icon(icons, "stone-spear", (92, 88, 84), CREAM),
+        GAME_ICONS + "stone-spear", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("kresanie.png", icon(icons, "flint-spark", GOLD, DEEP),
+        GAME_ICONS + "flint-spark", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    # Drawn like the paintings on cave walls: red ochre on the rock.
+    add("bizon.png", icon(icons, "bison", (132, 44, 24), (190, 152, 112)),
+        GAME_ICONS + "bison", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("dolmen.png", icon(icons, "dolmen", (110, 110, 104), (206, 222, 190)),
+        GAME_ICONS + "dolmen", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("obilie.png", icon(icons, "wheat", (214, 160, 40), BASE),
+        GAME_ICONS + "wheat", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("ovca.png", icon(icons, "sheep", (250, 250, 244), (84, 130, 70)),
+        GAME_ICONS + "sheep", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("lovec.png", icon(icons, "caveman", (120, 78, 48), CREAM_ALT),
+        GAME_ICONS + "caveman", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("stlp.png", icon(icons, "ionic-column", (250, 250, 244), BASE),
+        GAME_ICONS + "ionic-column", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("prilba-hoplit.png", icon(icons, "spartan-helmet", (196, 140, 50), DEEP),
+        GAME_ICONS + "spartan-helmet", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("hoplit.png", icon(icons, "spartan", (196, 140, 50), CREAM),
+        GAME_ICONS + "spartan", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("trojsky-kon.png", icon(icons, "trojan-horse", (120, 78, 48), CREAM_ALT),
+        GAME_ICONS + "trojan-horse", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("triera.png", icon(icons, "trireme", (250, 250, 244), (40, 96, 150)),
+        GAME_ICONS + "trireme", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("amfora.png", icon(icons, "amphora", (196, 100, 50), (30, 30, 34)),
+        GAME_ICONS + "amphora", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("masky.png", icon(icons, "drama-masks", (250, 250, 244), (120, 30, 24)),
+        GAME_ICONS + "drama-masks", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("lyra.png", icon(icons, "lyre", GOLD, DEEP),
+        GAME_ICONS + "lyre", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("sova.png", icon(icons, "owl", (110, 110, 118), CREAM),
+        GAME_ICONS + "owl", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("drakkar.png", icon(icons, "drakkar", (250, 250, 244), (40, 70, 100)),
+        GAME_ICONS + "drakkar", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("mnich.png", icon(icons, "monk-face", (92, 60, 40), CREAM),
+        GAME_ICONS + "monk-face", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("rytier.png", icon(icons, "mounted-knight", (60, 60, 70), CREAM_ALT),
+        GAME_ICONS + "mounted-knight", ICON_AUTHORS, GAME_ICONS_LICENCE)
 
     noto = "fonts-noto-core 20201225 (Debian), "
     ofl = "SIL OFL 1.1 (the font; the picture is text set in it)"
@@ -321,6 +403,30 @@ def pictures(node_modules):
          "\u0417 \u0418 \u041A \u041B \u041C \u041D \u041E",
          "\u041F \u0420 \u0421 \u0422 \u0423 \u0462 \u046A"],
         "NotoSerif-Regular.ttf", 48, CREAM, (120, 30, 24), CREAM_EDGE),
+        noto + "NotoSerif-Regular.ttf", "Google, Noto project", ofl)
+    add("grecke-pismo.png", script_sheet(
+        ["\u0391 \u0392 \u0393 \u0394 \u0395 \u0396 \u0397 \u0398",
+         "\u0399 \u039A \u039B \u039C \u039D \u039E \u039F \u03A0",
+         "\u03A1 \u03A3 \u03A4 \u03A5 \u03A6 \u03A7 \u03A8 \u03A9"],
+        "NotoSerif-Regular.ttf", 48, (232, 236, 240), (24, 50, 96), (150, 164, 184)),
+        noto + "NotoSerif-Regular.ttf", "Google, Noto project", ofl)
+    add("runy.png", script_sheet(
+        ["\u16A0 \u16A2 \u16A6 \u16AC \u16B1 \u16B4",
+         "\u16BC \u16BE \u16C1 \u16C5 \u16CB",
+         "\u16CF \u16D2 \u16D8 \u16DA \u16E6"],
+        "NotoSansRunic-Regular.ttf", 56, (214, 206, 190), (96, 40, 30), (150, 140, 120)),
+        noto + "NotoSansRunic-Regular.ttf", "Google, Noto project", ofl)
+    # Letters of the Arabic alphabet each in its own standing form; the font's
+    # shaping lays them out right to left.
+    add("arabske-pismo.png", script_sheet(
+        ["\u0627 \u0628 \u062A \u062B \u062C \u062D \u062E",
+         "\u062F \u0630 \u0631 \u0632 \u0633 \u0634 \u0635",
+         "\u0636 \u0637 \u0638 \u0639 \u063A \u0641 \u0642"],
+        "NotoNaskhArabic-Regular.ttf", 50, CREAM, (20, 90, 60), CREAM_EDGE),
+        noto + "NotoNaskhArabic-Regular.ttf", "Google, Noto project", ofl)
+    add("rimske-cislice.png", script_sheet(
+        ["I   V   X   L", "C   D   M", "XLIV"],
+        "NotoSerif-Regular.ttf", 58, (226, 222, 210), (60, 56, 50), (160, 152, 136)),
         noto + "NotoSerif-Regular.ttf", "Google, Noto project", ofl)
 
     for name, spec in maps.MAPS.items():
