@@ -167,8 +167,8 @@ def land_rings(atlas_dir):
     return rings
 
 
-def draw_map(spec, rings):
-    west, east, mid_lat = spec["frame"]
+def draw_map(plan, rings):
+    west, east, mid_lat = plan["frame"]
     kx = math.cos(math.radians(mid_lat))
     scale = W / ((east - west) * kx)
 
@@ -209,7 +209,7 @@ def draw_map(spec, rings):
     ctx.fill_preserve()
     ctx.save()
     ctx.clip_preserve()
-    for area in spec.get("areas", []):
+    for area in plan.get("areas", []):
         ctx.save()
         ctx.new_path()
         path(ctx, area, True)
@@ -226,24 +226,24 @@ def draw_map(spec, rings):
     ctx.stroke()
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
-    for lake in spec.get("lakes", []):
+    for lake in plan.get("lakes", []):
         path(ctx, lake, True)
         ctx.set_source_rgb(*(c / 255 for c in SEA))
         ctx.fill_preserve()
         ctx.set_source_rgb(*(c / 255 for c in RIVER))
         ctx.set_line_width(1)
         ctx.stroke()
-    for river in spec.get("rivers", []):
+    for river in plan.get("rivers", []):
         path(ctx, river, False)
         ctx.set_source_rgb(*(c / 255 for c in RIVER))
         ctx.set_line_width(2)
         ctx.stroke()
-    if "river" in spec:
-        path(ctx, spec["river"], False)
+    if "river" in plan:
+        path(ctx, plan["river"], False)
         ctx.set_source_rgb(*(c / 255 for c in AREA))
         ctx.set_line_width(5)
         ctx.stroke()
-    for name in spec.get("places", []):
+    for name in plan.get("places", []):
         x, y = xy(*maps.PLACES[name])
         ctx.arc(x, y, 8, 0, 2 * math.pi)
         ctx.set_source_rgb(1, 1, 1)
@@ -429,8 +429,8 @@ def pictures(node_modules):
         "NotoSerif-Regular.ttf", 58, (226, 222, 210), (60, 56, 50), (160, 152, 136)),
         noto + "NotoSerif-Regular.ttf", "Google, Noto project", ofl)
 
-    for name, spec in maps.MAPS.items():
-        add(name + ".png", draw_map(spec, rings), NE, "Natural Earth; Mike Bostock (world-atlas)",
+    for name, plan in maps.MAPS.items():
+        add(name + ".png", draw_map(plan, rings), NE, "Natural Earth; Mike Bostock (world-atlas)",
             "public domain (Natural Earth); ISC (world-atlas)")
     return out
 
