@@ -21,10 +21,7 @@ TwndObrazky::TwndObrazky() : TRowGameScreen(gkObrazky) {
         answer->OnClick = Bind(this, &TwndObrazky::MapaClick);
         Rows[i - 1] = {label, answer};
     }
-    zakryti = Place<TPanel>(this, Layout::Cover);
-    zakryti->SetVisible(false);
-    Poz = Place<TImage>(zakryti, 0, 0, Layout::Cover.Width, Layout::Cover.Height);
-    Poz->Stretch = true;
+    PlaceCover();
     SelMark = std::make_unique<TBitmap>();
     OnCreate = Bind(this, &TwndObrazky::FormCreate);
 }
@@ -32,7 +29,6 @@ TwndObrazky::TwndObrazky() : TRowGameScreen(gkObrazky) {
 void TwndObrazky::FormCreate(TObject*) {
     LoadPicture(Pozadi, Asset::BgObra);
     LoadBitmap(SelMark.get(), Asset::TestSel);
-    LoadPicture(Poz, Asset::BgBlue);
     CreateFrame(Layout::Obrazky::Marker);
     Evaluated = false;
 }
@@ -41,18 +37,8 @@ const LineList& TwndObrazky::Bank() const {
     return ObrData;
 }
 
-void TwndObrazky::BeginRound() {
-    TRowGameScreen::BeginRound();
-    if (RowCount == 10) return;
-    // The panel takes the colour of the background just left of its corner.
-    zakryti->Color =
-        Pozadi->Picture->Bitmap()->Canvas()->Pixel(Layout::Cover.Left - 1, Layout::Cover.Top);
-    zakryti->SetVisible(true);
-}
-
 void TwndObrazky::PrepareScreen() {
     Rng.Randomize();
-    zakryti->SetVisible(false);
     for (int i = 1; i <= kMaxRows; ++i) {
         Rows[i - 1].lbOt->Cursor = crHand2;
         Rows[i - 1].Odp->Cursor = crHand2;

@@ -24,9 +24,6 @@ class TwndObrazky : public TRowGameScreen {
     std::array<TOtazkaObrazky, kMaxRows> Items{};
     // The row last opened in the photo dialog.
     int CurrentRow = 0;
-    // Covers rows 6..10 in a set of five rows.
-    TPanel* zakryti = nullptr;
-    TImage* Poz = nullptr;
     std::unique_ptr<TBitmap> SelMark;
 
     // The item of row 1..10.
@@ -36,7 +33,6 @@ class TwndObrazky : public TRowGameScreen {
     // A click on a row's question or marker: the dialog for that row.
     void MapaClick(TObject* Sender);
 
-    void BeginRound() override;
     void PrepareScreen() override;
 
   protected:

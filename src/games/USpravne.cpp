@@ -26,10 +26,7 @@ TwndSpravne::TwndSpravne() : TRowGameScreen(gkSpravne) {
         answer->OnMouseDown = Bind(this, &TwndSpravne::OdpMouseDown);
         Rows[i - 1] = {label, answer, NotAnswered};
     }
-    zakryti = Place<TPanel>(this, Layout::Cover);
-    zakryti->SetVisible(false);
-    Poz = Place<TImage>(zakryti, 0, 0, Layout::Cover.Width, Layout::Cover.Height);
-    Poz->Stretch = true;
+    PlaceCover();
     YesPicture = std::make_unique<TBitmap>();
     NoPicture = std::make_unique<TBitmap>();
     OnCreate = Bind(this, &TwndSpravne::FormCreate);
@@ -41,7 +38,6 @@ void TwndSpravne::FormCreate(TObject*) {
     LoadPicture(Pozadi, Asset::BgRozh);
     LoadBitmap(YesPicture.get(), Asset::RozhYes);
     LoadBitmap(NoPicture.get(), Asset::RozhNo);
-    LoadPicture(Poz, Asset::BgBlue);
     CreateFrame(Layout::Spravne::Marker);
     Evaluated = false;
 }
@@ -50,17 +46,7 @@ const LineList& TwndSpravne::Bank() const {
     return SprData;
 }
 
-void TwndSpravne::BeginRound() {
-    TRowGameScreen::BeginRound();
-    if (RowCount == 10) return;
-    // The panel takes the colour of the background just left of its corner.
-    zakryti->Color =
-        Pozadi->Picture->Bitmap()->Canvas()->Pixel(Layout::Cover.Left - 1, Layout::Cover.Top);
-    zakryti->SetVisible(true);
-}
-
 void TwndSpravne::PrepareScreen() {
-    zakryti->SetVisible(false);
     for (int i = 1; i <= kMaxRows; ++i) {
         ClearAnswer(i);
         Rows[i - 1].Odp->Cursor = crHand2;

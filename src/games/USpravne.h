@@ -27,15 +27,11 @@ class TwndSpravne : public TRowGameScreen {
     };
     std::array<Row, kMaxRows> Rows{};
     std::array<TOtazkaSpravne, kMaxRows> Items{};
-    // Covers rows 6..10 in a set of five rows.
-    TPanel* zakryti = nullptr;
-    TImage* Poz = nullptr;
     std::unique_ptr<TBitmap> YesPicture, NoPicture;
 
     void FormCreate(TObject* Sender);
     void OdpMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
 
-    void BeginRound() override;
     void PrepareScreen() override;
 
   protected:

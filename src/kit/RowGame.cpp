@@ -23,11 +23,19 @@ void TRowGameScreen::CreateFrame(Box (*marker)(int row)) {
         m->OnMouseEnter = Bind(this, &TRowGameScreen::CheckMouseEnter);
         Vyhodn[row - 1] = m;
     }
+    if (Poz) LoadPicture(Poz, Asset::BgBlue);
     AddToImageList(imglstVyhodn, Asset::CheckOk);
     AddToImageList(imglstVyhodn, Asset::CheckKo);
     LoadFrame();
     for (int row = 1; row <= kMaxRows; ++row)
         ClearMarker(row);
+}
+
+void TRowGameScreen::PlaceCover() {
+    zakryti = Place<TPanel>(this, Layout::Cover);
+    zakryti->SetVisible(false);
+    Poz = Place<TImage>(zakryti, 0, 0, Layout::Cover.Width, Layout::Cover.Height);
+    Poz->Stretch = true;
 }
 
 int TRowGameScreen::TableCode() const {
@@ -56,6 +64,7 @@ void TRowGameScreen::PrepareScreen() {
     WrongCount = 0;
     Evaluated = false;
     HistorySet.Clear();
+    if (zakryti) zakryti->SetVisible(false);
     for (int row = 1; row <= kMaxRows; ++row)
         ClearMarker(row);
     SwitchOn(ibKont);
@@ -67,6 +76,11 @@ void TRowGameScreen::PrepareScreen() {
 void TRowGameScreen::BeginRound() {
     RowCount = ExampleCount >= 10 ? 10 : 5;
     ExampleCount = static_cast<uint8_t>(ExampleCount - RowCount);
+    if (!zakryti || RowCount == 10) return;
+    // The panel takes the colour of the background just left of its corner.
+    zakryti->Color =
+        Pozadi->Picture->Bitmap()->Canvas()->Pixel(Layout::Cover.Left - 1, Layout::Cover.Top);
+    zakryti->SetVisible(true);
 }
 
 std::vector<int> TRowGameScreen::DrawSet(const LineList& bank, RowBank rowBank, LineList& section) {

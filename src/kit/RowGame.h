@@ -19,6 +19,10 @@ class TRowGameScreen : public TGameScreen {
     // Vyhodn1..Vyhodn10, the evaluation markers of rows 1..10 (index row - 1).
     std::array<TExtImage*, kMaxRows> Vyhodn{};
     TImageList* imglstVyhodn = nullptr;
+    // The panel that covers rows 6..10 in a set of five rows, on the screens
+    // that cover them rather than hide them (true or false, pictures).
+    TPanel* zakryti = nullptr;
+    TImage* Poz = nullptr;
 
     // A new game of ExampleCount items, then its first set drawn and shown.
     void StartGame() override;
@@ -45,6 +49,9 @@ class TRowGameScreen : public TGameScreen {
   protected:
     // Places the markers and loads the frame; the games call it when created.
     void CreateFrame(Box (*marker)(int row));
+    // Places the covering panel (hidden); from then on a set of five rows
+    // shows it over rows 6..10.
+    void PlaceCover();
 
     // Draws and shows the items of the current set.
     virtual void DrawItems() = 0;
