@@ -58,6 +58,8 @@ window_size() {
 
 
 click() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; sleep "${3:-0.4}"; }
+# The header buttons act on the press: press X Y [PAUSE].
+press() { xdotool mousemove "$1" "$2" sleep 0.2 mousedown 1 sleep 0.1 mouseup 1; sleep "${3:-0.4}"; }
 
 # Where the menu's eras and topics are (the menu's layout table), on a 640x480
 # display: era_y ERA, topic_y ERA TOPIC.

@@ -11,8 +11,6 @@ e2e_begin 640x480 "$@"
 shots=${E2E_SHOTS:-}
 fixtures=$(cd "$(dirname "$0")/../fixtures/foto" && pwd)
 
-click() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; sleep "${3:-0.4}"; }
-press() { xdotool mousemove "$1" "$2" sleep 0.2 mousedown 1 sleep 0.1 mouseup 1; sleep "${3:-0.6}"; }
 shot() { [ -z "$shots" ] || import -window root "$shots/$1.png"; }
 photo_area() { import -window root -crop 494x336+73+71 rgb:- | md5sum; }
 

@@ -8,8 +8,6 @@ set -u
 source "$(dirname "$0")/lib.sh"
 e2e_begin 640x480 "$@"
 
-click() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; sleep "${3:-0.4}"; }
-press() { xdotool mousemove "$1" "$2" sleep 0.2 mousedown 1 sleep 0.1 mouseup 1; sleep "${3:-0.4}"; }
 oval_y() { echo $((136 + 32 * ($1 - 1))); }
 # drag FROM_ROW TO_ROW: the oval follows the mouse in steps and is dropped.
 drag() {

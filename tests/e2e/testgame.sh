@@ -8,7 +8,6 @@ set -u
 source "$(dirname "$0")/lib.sh"
 e2e_begin 640x480 "$@"
 
-click() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; sleep "${3:-0.4}"; }
 
 setup game
 "$prog" >"$work/game.log" 2>&1 &
