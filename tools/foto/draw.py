@@ -1,0 +1,267 @@
+"""Drawing and cutting the pictures of the picture tasks: photographs fitted
+to the photo frame, icons on flat backgrounds, scripts set in Noto fonts and
+maps. Shared by the import script and its topic modules.
+"""
+import collections
+import io
+import json
+import math
+import os
+import subprocess
+import sys
+import tempfile
+
+import cairo
+from PIL import Image, ImageDraw, ImageFont
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import maps  # noqa: E402
+from rcc import read_rcc  # noqa: E402
+
+W, H = 494, 336
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+OUT = os.path.join(ROOT, "content", "obr", "foto-src")
+GCOMPRIS = "/usr/share/gcompris-qt/rcc/explore_monuments.rcc"
+CATEGORIZATION = "/usr/share/gcompris-qt/rcc/categorization.rcc"
+NOTO = "/usr/share/fonts/truetype/noto/"
+
+# The house palette of the program's pictures.
+BASE = (33, 89, 140)
+DEEP = (13, 36, 61)
+CREAM = (248, 242, 226)
+CREAM_ALT = (239, 230, 206)
+CREAM_EDGE = (205, 186, 146)
+GOLD = (246, 199, 84)
+INK = (27, 38, 52)
+
+
+# --- Photographs ------------------------------------------------------------
+
+def fit(img, focus_x=0.5, focus_y=0.5):
+    """Cuts the largest 494:336 window around the focus point and scales it."""
+    img = img.convert("RGB")
+    w, h = img.size
+    if w / h > W / H:
+        cw, ch = round(h * W / H), h
+    else:
+        cw, ch = w, round(w * H / W)
+    x = min(max(round(focus_x * w - cw / 2), 0), w - cw)
+    y = min(max(round(focus_y * h - ch / 2), 0), h - ch)
+    return img.crop((x, y, x + cw, y + ch)).resize((W, H), Image.LANCZOS)
+
+
+def photo(resources, name, focus=(0.5, 0.5)):
+    blob = resources["gcompris/src/activities/explore_monuments/resource/" + name]
+    return fit(Image.open(io.BytesIO(blob)), *focus)
+
+
+def monument(resources, name, focus=(0.5, 0.5)):
+    blob = resources["gcompris/src/activities/categorization/resource/images/monuments/" + name]
+    return fit(Image.open(io.BytesIO(blob)), *focus)
+
+
+# --- Icons on flat backgrounds ----------------------------------------------
+
+def icon(icons, name, colour, background, size=250, turn=0):
+    data = icons["icons"][name]
+    vw, vh = data.get("width", icons.get("width", 512)), data.get("height", icons.get("height", 512))
+    hexcol = "#%02x%02x%02x" % colour
+    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{vw}" height="{vh}" '
+           f'viewBox="0 0 {vw} {vh}" color="{hexcol}">{data["body"]}</svg>')
+    with tempfile.TemporaryDirectory() as tmp:
+        src, png = os.path.join(tmp, "i.svg"), os.path.join(tmp, "i.png")
+        with open(src, "w") as f:
+            f.write(svg)
+        subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", png, src], check=True)
+        glyph = Image.open(png).convert("RGBA")
+        glyph.load()
+    if turn:
+        # Degrees clockwise, to stand a drawing drawn aslant upright.
+        glyph = glyph.rotate(-turn, resample=Image.BICUBIC, expand=True)
+    img = Image.new("RGB", (W, H), background)
+    d = ImageDraw.Draw(img)
+    # A soft disc behind the drawing, as on the kind tiles of the setup screen.
+    r = 150
+    lighter = tuple(min(255, c + 22) for c in background)
+    d.ellipse((W // 2 - r, H // 2 - r, W // 2 + r, H // 2 + r), fill=lighter)
+    img.paste(glyph, ((W - glyph.width) // 2, (H - glyph.height) // 2), glyph)
+    return img
+
+
+# --- Scripts set in Noto fonts -----------------------------------------------
+
+def script_sheet(rows, font_file, size, paper, ink, edge, rtl=False, cartouche=None):
+    img = Image.new("RGB", (W, H), paper)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((10, 10, W - 11, H - 11), radius=18, outline=edge, width=4)
+    font = ImageFont.truetype(NOTO + font_file, size)
+    line_h = size * 1.45
+    top = (H - line_h * len(rows)) / 2
+    for i, row in enumerate(rows):
+        text = row[::-1] if rtl else row  # PIL lays out left to right only
+        box = d.textbbox((0, 0), text, font=font)
+        x = (W - (box[2] - box[0])) / 2 - box[0]
+        y = top + i * line_h + (line_h - size) / 2
+        d.text((x, y), text, font=font, fill=ink)
+        if cartouche is not None and i == cartouche:
+            d.rounded_rectangle((x + box[0] - 16, y + box[1] - 10, x + box[2] + 16, y + box[3] + 10),
+                                radius=26, outline=ink, width=3)
+    return img
+
+
+# --- Maps ------------------------------------------------------------------
+
+SEA = (169, 203, 230)
+LAND = (239, 228, 196)
+COAST = (150, 128, 88)
+RIVER = (60, 127, 192)
+AREA = (208, 53, 43)
+
+
+def land_rings(atlas_dir):
+    with open(os.path.join(atlas_dir, "land-50m.json")) as f:
+        topo = json.load(f)
+    sx, sy = topo["transform"]["scale"]
+    tx, ty = topo["transform"]["translate"]
+    arcs = []
+    for arc in topo["arcs"]:
+        x = y = 0
+        pts = []
+        for dx, dy in arc:
+            x += dx
+            y += dy
+            pts.append((x * sx + tx, y * sy + ty))
+        arcs.append(pts)
+
+    def ring(indices):
+        pts = []
+        for i in indices:
+            a = arcs[i] if i >= 0 else list(reversed(arcs[~i]))
+            pts.extend(a if not pts else a[1:])
+        return pts
+
+    rings = []
+    for geom in topo["objects"]["land"]["geometries"]:
+        polys = geom["arcs"] if geom["type"] == "MultiPolygon" else [geom["arcs"]]
+        for poly in polys:
+            for r in poly:
+                rings.append(ring(r))
+    return rings
+
+
+def draw_map(plan, rings):
+    west, east, mid_lat = plan["frame"]
+    kx = math.cos(math.radians(mid_lat))
+    scale = W / ((east - west) * kx)
+
+    def xy(lon, lat):
+        return (lon - west) * kx * scale, H / 2 - (lat - mid_lat) * scale
+
+    def path(ctx, pts, close):
+        # Land that runs over the 180th meridian is cut there in the data; the
+        # step from one edge of the world to the other goes round by the pole,
+        # not straight across the map.
+        ctx.move_to(*xy(*pts[0]))
+        prev = pts[0]
+        for p in pts[1:]:
+            if abs(p[0] - prev[0]) > 180:
+                pole = 90 if p[1] > 0 else -90
+                ctx.line_to(*xy(prev[0], pole))
+                ctx.line_to(*xy(p[0], pole))
+            ctx.line_to(*xy(*p))
+            prev = p
+        if close:
+            ctx.close_path()
+
+    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, W, H)
+    ctx = cairo.Context(surface)
+    ctx.set_source_rgb(*(c / 255 for c in SEA))
+    ctx.paint()
+    lat_span = H / scale
+    for r in rings:
+        lons = [p[0] for p in r]
+        lats = [p[1] for p in r]
+        if max(lons) < west - 1 or min(lons) > east + 1:
+            continue
+        if max(lats) < mid_lat - lat_span or min(lats) > mid_lat + lat_span:
+            continue
+        path(ctx, r, True)
+    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+    ctx.set_source_rgb(*(c / 255 for c in LAND))
+    ctx.fill_preserve()
+    ctx.save()
+    ctx.clip_preserve()
+    for area in plan.get("areas", []):
+        ctx.save()
+        ctx.new_path()
+        path(ctx, area, True)
+        ctx.set_source_rgba(*(c / 255 for c in AREA), 0.35)
+        ctx.fill_preserve()
+        ctx.set_source_rgba(*(c / 255 for c in AREA), 0.9)
+        ctx.set_line_width(2)
+        ctx.set_dash([6, 4])
+        ctx.stroke()
+        ctx.restore()
+    ctx.restore()
+    ctx.set_source_rgb(*(c / 255 for c in COAST))
+    ctx.set_line_width(1)
+    ctx.stroke()
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    for lake in plan.get("lakes", []):
+        path(ctx, lake, True)
+        ctx.set_source_rgb(*(c / 255 for c in SEA))
+        ctx.fill_preserve()
+        ctx.set_source_rgb(*(c / 255 for c in RIVER))
+        ctx.set_line_width(1)
+        ctx.stroke()
+    for river in plan.get("rivers", []):
+        path(ctx, river, False)
+        ctx.set_source_rgb(*(c / 255 for c in RIVER))
+        ctx.set_line_width(2)
+        ctx.stroke()
+    if "river" in plan:
+        path(ctx, plan["river"], False)
+        ctx.set_source_rgb(*(c / 255 for c in AREA))
+        ctx.set_line_width(5)
+        ctx.stroke()
+    for place in plan.get("places", []):
+        # A place is a name in maps.PLACES or a (longitude, latitude) pair.
+        x, y = xy(*(maps.PLACES[place] if isinstance(place, str) else place))
+        ctx.arc(x, y, 8, 0, 2 * math.pi)
+        ctx.set_source_rgb(1, 1, 1)
+        ctx.fill()
+        ctx.arc(x, y, 6, 0, 2 * math.pi)
+        ctx.set_source_rgb(*(c / 255 for c in AREA))
+        ctx.fill()
+    ctx.rectangle(0.5, 0.5, W - 1, H - 1)
+    ctx.set_source_rgb(*(c / 255 for c in DEEP))
+    ctx.set_line_width(1)
+    ctx.stroke()
+    buf = io.BytesIO()
+    surface.write_to_png(buf)
+    buf.seek(0)
+    return Image.open(buf).convert("RGB")
+
+
+# --- The pictures -------------------------------------------------------------
+
+GC = "gcompris-qt-data 3.1 (Debian), explore_monuments.rcc: "
+GC_CAT = "gcompris-qt-data 3.1 (Debian), categorization.rcc: images/monuments/"
+GAME_ICONS = "@iconify-json/game-icons (npm), icon "
+GAME_ICONS_LICENCE = "CC BY 3.0"
+ICON_AUTHORS = "game-icons.net authors (Lorc, Delapouite and others), as GameIcons"
+NE = ("world-atlas 2.0.2 (npm), land-50m: Natural Earth; rivers, lakes, areas and places "
+      "authored in tools/foto/maps.py")
+NE_AUTHOR = "Natural Earth; Mike Bostock (world-atlas)"
+NE_LICENCE = "public domain (Natural Earth); ISC (world-atlas)"
+NOTO_ORIGIN = "fonts-noto-core 20201225 (Debian), "
+NOTO_LICENCE = "SIL OFL 1.1 (the font; the picture is text set in it)"
+NOTO_AUTHOR = "Google, Noto project"
+
+
+# What the topic modules draw from: the two gcompris resource archives, the
+# game-icons set and the land of the world.
+Sources = collections.namedtuple("Sources", "monuments categorization icons land")
+
+
