@@ -13,9 +13,6 @@ from PIL import Image, ImageDraw
 from draw import *  # noqa: F401,F403
 from draw import H, SEA, W
 
-ORIGIN = "drawn in tools/foto/topics/t4_1.py"
-OURS = "Orvalda Kronela developers"
-GPL = "GPL-3.0-or-later"
 
 # --- Routes -------------------------------------------------------------
 
