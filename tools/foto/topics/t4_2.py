@@ -132,7 +132,7 @@ def universe(sun_in_centre):
     """The universe as Copernicus drew it, with the Sun in the middle and the
     Earth with its Moon on the third circle, or as Ptolemy taught it, with
     the Earth in the middle and the Moon, Mercury, Venus, the Sun, Mars,
-    Jupiter and Saturn round it. Six circles of planets either way."""
+    Jupiter and Saturn on seven circles round it."""
     surface, ctx = _surface()
     _rgb(ctx, DEEP)
     ctx.paint()
@@ -288,10 +288,14 @@ GERMAN_RIVERS = [DANUBE, RHINE, ELBE, RHONE]
 MAPS = {
     "mapa-florencia-42": dict(frame=(1.0, 25.0, 41.5), places=[PLACES["florencia"]]),
     "mapa-taliansko-42": dict(frame=(-4.0, 30.0, 43.0), areas=[ITALY]),
-    "mapa-wittenberg-42": dict(frame=WEST_CENTRAL, rivers=GERMAN_RIVERS, lakes=[LEMAN], places=[PLACES["wittenberg"]]),
-    "mapa-zeneva-42": dict(frame=WEST_CENTRAL, rivers=GERMAN_RIVERS, lakes=[LEMAN], places=[PLACES["zeneva"]]),
-    "mapa-trident-42": dict(frame=WEST_CENTRAL, rivers=GERMAN_RIVERS, lakes=[LEMAN], places=[PLACES["trident"]]),
-    "mapa-mohuc-42": dict(frame=WEST_CENTRAL, rivers=GERMAN_RIVERS, lakes=[LEMAN], places=[PLACES["mohuc"]]),
+    "mapa-wittenberg-42": dict(frame=WEST_CENTRAL, rivers=GERMAN_RIVERS, lakes=[LEMAN],
+                               places=[PLACES["wittenberg"]]),
+    "mapa-zeneva-42": dict(frame=WEST_CENTRAL, rivers=GERMAN_RIVERS, lakes=[LEMAN],
+                           places=[PLACES["zeneva"]]),
+    "mapa-trident-42": dict(frame=WEST_CENTRAL, rivers=GERMAN_RIVERS, lakes=[LEMAN],
+                            places=[PLACES["trident"]]),
+    "mapa-mohuc-42": dict(frame=WEST_CENTRAL, rivers=GERMAN_RIVERS, lakes=[LEMAN],
+                          places=[PLACES["mohuc"]]),
     "mapa-trnava-42": dict(frame=(15.0, 22.6, 48.1), rivers=CENTRAL_RIVERS, lakes=CENTRAL_LAKES,
                            places=[PLACES["trnava"]]),
     "mapa-pentapolitana-42": dict(frame=(15.0, 22.6, 48.1), rivers=CENTRAL_RIVERS, lakes=CENTRAL_LAKES,
