@@ -4,7 +4,7 @@ Scotland and the Dutch revolt, the arms of France, and things of the age."""
 import cairo
 
 from draw import *  # noqa: F401,F403
-from draw import draw_map, emblem_card, glyph_surface, heater_shield  # noqa: F401
+from draw import draw_map, emblem_card, glyph_surface
 
 HERE = "drawn in tools/foto/topics/t4_3.py"
 US = "Orvalda Kronela developers"
