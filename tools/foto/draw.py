@@ -265,3 +265,85 @@ NOTO_AUTHOR = "Google, Noto project"
 Sources = collections.namedtuple("Sources", "monuments categorization icons land")
 
 
+
+
+# --- Flags and coats of arms, drawn on a cream card ------------------------------
+
+def heater_shield(ctx, w, h):
+    """The path of a heater shield filling a w × h box from (0, 0)."""
+    ctx.move_to(0, 0)
+    ctx.line_to(w, 0)
+    ctx.line_to(w, h * 0.45)
+    ctx.curve_to(w, h * 0.78, w * 0.72, h * 0.93, w / 2, h)
+    ctx.curve_to(w * 0.28, h * 0.93, 0, h * 0.78, 0, h * 0.45)
+    ctx.close_path()
+
+
+def emblem_card(paint, w, h, shape="flag"):
+    """A flag (a w × h rectangle) or a heater shield (shape "shield") in the
+    middle of a cream card with the soft frame of the script sheets. paint(ctx)
+    paints the field in the box (0, 0)–(w, h), clipped to the shape."""
+    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, W, H)
+    ctx = cairo.Context(surface)
+    ctx.set_source_rgb(*(c / 255 for c in CREAM))
+    ctx.paint()
+    x0, y0 = (W - w) / 2, (H - h) / 2
+
+    def outline():
+        ctx.new_path()
+        if shape == "shield":
+            heater_shield(ctx, w, h)
+        else:
+            ctx.rectangle(0, 0, w, h)
+
+    # A soft shadow, then the field, then an ink rim.
+    ctx.save()
+    ctx.translate(x0 + 5, y0 + 6)
+    outline()
+    ctx.set_source_rgba(*(c / 255 for c in CREAM_EDGE), 0.8)
+    ctx.fill()
+    ctx.restore()
+    ctx.save()
+    ctx.translate(x0, y0)
+    outline()
+    ctx.clip()
+    paint(ctx)
+    ctx.restore()
+    ctx.save()
+    ctx.translate(x0, y0)
+    outline()
+    ctx.set_source_rgb(*(c / 255 for c in INK))
+    ctx.set_line_width(2.5)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.stroke()
+    ctx.restore()
+    # The frame of the card, as round-cornered as that of the script sheets.
+    ctx.new_path()
+    r, x1, y1, x2, y2 = 18, 12, 12, W - 12, H - 12
+    ctx.arc(x2 - r, y1 + r, r, -math.pi / 2, 0)
+    ctx.arc(x2 - r, y2 - r, r, 0, math.pi / 2)
+    ctx.arc(x1 + r, y2 - r, r, math.pi / 2, math.pi)
+    ctx.arc(x1 + r, y1 + r, r, math.pi, 3 * math.pi / 2)
+    ctx.close_path()
+    ctx.set_source_rgb(*(c / 255 for c in CREAM_EDGE))
+    ctx.set_line_width(4)
+    ctx.stroke()
+    buf = io.BytesIO()
+    surface.write_to_png(buf)
+    buf.seek(0)
+    return Image.open(buf).convert("RGB")
+
+
+def glyph_surface(icons, name, colour, size):
+    """A game-icons drawing as a cairo surface with alpha, to set on a field."""
+    data = icons["icons"][name]
+    vw, vh = data.get("width", icons.get("width", 512)), data.get("height", icons.get("height", 512))
+    hexcol = "#%02x%02x%02x" % colour
+    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{vw}" height="{vh}" '
+           f'viewBox="0 0 {vw} {vh}" color="{hexcol}">{data["body"]}</svg>')
+    with tempfile.TemporaryDirectory() as tmp:
+        src, png = os.path.join(tmp, "i.svg"), os.path.join(tmp, "i.png")
+        with open(src, "w") as f:
+            f.write(svg)
+        subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", png, src], check=True)
+        return cairo.ImageSurface.create_from_png(png)
