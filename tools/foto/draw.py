@@ -347,3 +347,23 @@ def glyph_surface(icons, name, colour, size):
             f.write(svg)
         subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", png, src], check=True)
         return cairo.ImageSurface.create_from_png(png)
+# --- Flags of plain stripes ----------------------------------------------------
+
+def stripe_flag(colours, vertical=False, ratio=2 / 3, background=CREAM_ALT):
+    """A flag of equal stripes (top to bottom, or hoist to fly when vertical)
+    on a flat background, with a thin dark edge and a soft shadow."""
+    img = Image.new("RGB", (W, H), background)
+    d = ImageDraw.Draw(img)
+    fw = 360
+    fh = round(fw * ratio)
+    x0, y0 = (W - fw) // 2, (H - fh) // 2
+    shadow = tuple(max(0, c - 38) for c in background)
+    d.rectangle((x0 + 7, y0 + 7, x0 + fw + 7, y0 + fh + 7), fill=shadow)
+    n = len(colours)
+    for i, c in enumerate(colours):
+        if vertical:
+            d.rectangle((x0 + round(i * fw / n), y0, x0 + round((i + 1) * fw / n), y0 + fh), fill=c)
+        else:
+            d.rectangle((x0, y0 + round(i * fh / n), x0 + fw, y0 + round((i + 1) * fh / n)), fill=c)
+    d.rectangle((x0, y0, x0 + fw, y0 + fh), outline=INK, width=2)
+    return img
