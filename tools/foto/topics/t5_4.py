@@ -7,13 +7,15 @@ import math
 
 import cairo
 import maps
-from draw import (BASE, CREAM, CREAM_ALT, GAME_ICONS, GAME_ICONS_LICENCE, ICON_AUTHORS, NE,
+from draw import (BASE, CREAM, CREAM_ALT, GAME_ICONS, GAME_ICONS_LICENCE, ICON_AUTHORS,
                   NE_AUTHOR, NE_LICENCE, draw_map, flag_picture, icon, stripes)
 from PIL import Image
 
 ORIGIN = "drawn in tools/foto/topics/t5_4.py"
 AUTHOR = "Orvalda Kronela developers"
 LICENCE = "GPL-3.0-or-later"
+MAP_ORIGIN = ("world-atlas 2.0.2 (npm), land-50m: Natural Earth; rivers, areas, borders and places "
+              "authored in tools/foto/maps.py and tools/foto/topics/t5_4.py")
 
 # --- Rivers of Slovakia beyond those of maps.py ------------------------------
 
@@ -156,14 +158,14 @@ def coat_of_arms():
 def pictures(sources, add):
     rings = sources.land
     for place in ("bratislava", "mikulas", "martin", "revuca", "uhrovec", "hlboke"):
-        add(f"mapa-{place}-54.png", draw_map(slovak_map(place), rings), NE, NE_AUTHOR, NE_LICENCE)
+        add(f"mapa-{place}-54.png", draw_map(slovak_map(place), rings), MAP_ORIGIN, NE_AUTHOR, NE_LICENCE)
     add("mapa-uhorsko-54.png",
         draw_map(dict(frame=(9.5, 30.0, 46.6), rivers=[maps.DANUBE, maps.TISA, maps.SAVA, maps.DRAVA],
                       lakes=maps.CENTRAL_LAKES, areas=[HUNGARY_1867]), rings),
-        NE, NE_AUTHOR, NE_LICENCE)
+        MAP_ORIGIN, NE_AUTHOR, NE_LICENCE)
     add("mapa-amerika-54.png",
         draw_map(dict(frame=(-128.0, 28.0, 42.0), areas=[USA]), rings),
-        NE, NE_AUTHOR, NE_LICENCE)
+        MAP_ORIGIN, NE_AUTHOR, NE_LICENCE)
     # The tricolour of the Hungarian revolution of 1848.
     add("vlajka-madarska-54.png", flag_picture(stripes([(206, 41, 57), WHITE, (71, 112, 80)])),
         ORIGIN, AUTHOR, LICENCE)

@@ -6,7 +6,7 @@ import math
 
 import cairo
 import maps
-from draw import (BASE, GAME_ICONS, GAME_ICONS_LICENCE, H, ICON_AUTHORS, NE, NE_AUTHOR,
+from draw import (BASE, GAME_ICONS, GAME_ICONS_LICENCE, H, ICON_AUTHORS, NE_AUTHOR,
                   NE_LICENCE, W, draw_map, flag_picture, icon)
 from PIL import Image
 from topics.t5_4 import HORNAD, IPEL
@@ -14,6 +14,8 @@ from topics.t5_4 import HORNAD, IPEL
 ORIGIN = "drawn in tools/foto/topics/t6_3.py"
 AUTHOR = "Orvalda Kronela developers"
 LICENCE = "GPL-3.0-or-later"
+MAP_ORIGIN = ("world-atlas 2.0.2 (npm), land-50m: Natural Earth; rivers, areas, borders and places "
+              "authored in tools/foto/maps.py, tools/foto/topics/t5_4.py and t6_3.py")
 
 # --- Rivers of the Czech lands --------------------------------------------------
 
@@ -154,16 +156,16 @@ def pictures(sources, add):
     rings = sources.land
     add("vlajka-csr-63.png", flag_picture(csr_flag), ORIGIN, AUTHOR, LICENCE)
     add("mapa-csr-63.png", draw_map(dict(frame=FRAME, rivers=RIVERS, lakes=maps.CENTRAL_LAKES,
-                                         areas=[CSR]), rings), NE, NE_AUTHOR, NE_LICENCE)
-    add("mapa-podkarpatska-rus-63.png", csr_map(rings, areas=[RUTHENIA]), NE, NE_AUTHOR, NE_LICENCE)
-    add("mapa-sudety-63.png", csr_map(rings, areas=[SUDETEN_NORTH, SUDETEN_SOUTH]), NE, NE_AUTHOR,
+                                         areas=[CSR]), rings), MAP_ORIGIN, NE_AUTHOR, NE_LICENCE)
+    add("mapa-podkarpatska-rus-63.png", csr_map(rings, areas=[RUTHENIA]), MAP_ORIGIN, NE_AUTHOR, NE_LICENCE)
+    add("mapa-sudety-63.png", csr_map(rings, areas=[SUDETEN_NORTH, SUDETEN_SOUTH]), MAP_ORIGIN, NE_AUTHOR,
         NE_LICENCE)
-    add("mapa-arbitraz-63.png", csr_map(rings, areas=[VIENNA_AWARD]), NE, NE_AUTHOR, NE_LICENCE)
+    add("mapa-arbitraz-63.png", csr_map(rings, areas=[VIENNA_AWARD]), MAP_ORIGIN, NE_AUTHOR, NE_LICENCE)
     for town, place in TOWNS.items():
-        add(f"mapa-{town}-63.png", csr_map(rings, places=[place]), NE, NE_AUTHOR, NE_LICENCE)
+        add(f"mapa-{town}-63.png", csr_map(rings, places=[place]), MAP_ORIGIN, NE_AUTHOR, NE_LICENCE)
     add("mapa-mnichov-63.png",
         with_border(draw_map(dict(frame=(-2.0, 30.0, 49.0), rivers=[maps.DANUBE],
                                   places=[(11.58, 48.14)]), rings), (-2.0, 30.0, 49.0), CSR),
-        NE, NE_AUTHOR, NE_LICENCE)
+        MAP_ORIGIN, NE_AUTHOR, NE_LICENCE)
     add("lietadlo-63.png", icon(sources.icons, "biplane", (250, 250, 244), BASE),
         GAME_ICONS + "biplane", ICON_AUTHORS, GAME_ICONS_LICENCE)
