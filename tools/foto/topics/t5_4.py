@@ -7,7 +7,7 @@ import math
 
 import cairo
 import maps
-from draw import (BASE, CREAM, CREAM_ALT, GAME_ICONS, GAME_ICONS_LICENCE, ICON_AUTHORS,
+from draw import (BASE, CREAM, CREAM_ALT, GAME_ICONS, GAME_ICONS_LICENCE, H, ICON_AUTHORS, W,
                   NE_AUTHOR, NE_LICENCE, draw_map, flag_picture, icon, stripes)
 from PIL import Image
 
@@ -73,9 +73,37 @@ USA = [
 ]
 
 
-def slovak_map(place):
-    return dict(frame=SLOVAK_FRAME, rivers=SLOVAK_RIVERS, lakes=maps.CENTRAL_LAKES,
-                places=[TOWNS[place]])
+BORDER = (110, 62, 40)
+
+
+def with_border(img, frame, pts):
+    """Draws a state border over a map that draw_map drew in the same frame."""
+    west, east, mid_lat = frame
+    kx = math.cos(math.radians(mid_lat))
+    scale = W / ((east - west) * kx)
+    buf = io.BytesIO()
+    img.save(buf, "PNG")
+    buf.seek(0)
+    surface = cairo.ImageSurface.create_from_png(buf)
+    ctx = cairo.Context(surface)
+    for i, (lon, lat) in enumerate(pts):
+        x, y = (lon - west) * kx * scale, H / 2 - (lat - mid_lat) * scale
+        (ctx.move_to if i == 0 else ctx.line_to)(x, y)
+    ctx.close_path()
+    ctx.set_source_rgb(*(c / 255 for c in BORDER))
+    ctx.set_line_width(1.6)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.stroke()
+    out = io.BytesIO()
+    surface.write_to_png(out)
+    out.seek(0)
+    return Image.open(out).convert("RGB")
+
+
+def slovak_map(place, rings):
+    """A town of Upper Hungary inside the border of the kingdom."""
+    plan = dict(frame=SLOVAK_FRAME, rivers=SLOVAK_RIVERS, lakes=maps.CENTRAL_LAKES, places=[TOWNS[place]])
+    return with_border(draw_map(plan, rings), SLOVAK_FRAME, HUNGARY_1867)
 
 
 # --- The Slovak coat of arms of 1848 ----------------------------------------------
@@ -158,7 +186,7 @@ def coat_of_arms():
 def pictures(sources, add):
     rings = sources.land
     for place in ("bratislava", "mikulas", "martin", "revuca", "uhrovec", "hlboke"):
-        add(f"mapa-{place}-54.png", draw_map(slovak_map(place), rings), MAP_ORIGIN, NE_AUTHOR, NE_LICENCE)
+        add(f"mapa-{place}-54.png", slovak_map(place, rings), MAP_ORIGIN, NE_AUTHOR, NE_LICENCE)
     add("mapa-uhorsko-54.png",
         draw_map(dict(frame=(9.5, 30.0, 46.6), rivers=[maps.DANUBE, maps.TISA, maps.SAVA, maps.DRAVA],
                       lakes=maps.CENTRAL_LAKES, areas=[HUNGARY_1867]), rings),

@@ -1,15 +1,10 @@
 """Pictures of the topic Czechoslovakia from 1918 to 1938: the flag of the
 republic, maps of its lands and of what it lost in 1938, the towns of its
 history, and an aeroplane of the years of Štefánik."""
-import io
-import math
-
-import cairo
 import maps
-from draw import (BASE, GAME_ICONS, GAME_ICONS_LICENCE, H, ICON_AUTHORS, NE_AUTHOR,
-                  NE_LICENCE, W, draw_map, flag_picture, icon)
-from PIL import Image
-from topics.t5_4 import HORNAD, IPEL
+from draw import (BASE, GAME_ICONS, GAME_ICONS_LICENCE, ICON_AUTHORS, NE_AUTHOR, NE_LICENCE, draw_map,
+                  flag_picture, icon)
+from topics.t5_4 import HORNAD, IPEL, with_border
 
 ORIGIN = "drawn in tools/foto/topics/t6_3.py"
 AUTHOR = "Orvalda Kronela developers"
@@ -103,33 +98,6 @@ TOWNS = {
     "bradlo": (17.55, 48.68),
     "zlin": (17.67, 49.22),
 }
-
-BORDER = (110, 62, 40)
-
-
-def with_border(img, frame, pts):
-    """Draws the border of the republic over a map drawn by draw_map."""
-    west, east, mid_lat = frame
-    kx = math.cos(math.radians(mid_lat))
-    scale = W / ((east - west) * kx)
-    buf = io.BytesIO()
-    img.save(buf, "PNG")
-    buf.seek(0)
-    surface = cairo.ImageSurface.create_from_png(buf)
-    ctx = cairo.Context(surface)
-    for i, (lon, lat) in enumerate(pts):
-        x, y = (lon - west) * kx * scale, H / 2 - (lat - mid_lat) * scale
-        (ctx.move_to if i == 0 else ctx.line_to)(x, y)
-    ctx.close_path()
-    ctx.set_source_rgb(*(c / 255 for c in BORDER))
-    ctx.set_line_width(1.6)
-    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
-    ctx.stroke()
-    out = io.BytesIO()
-    surface.write_to_png(out)
-    out.seek(0)
-    return Image.open(out).convert("RGB")
-
 
 def csr_map(rings, **plan):
     return with_border(draw_map(dict(frame=FRAME, rivers=RIVERS, lakes=maps.CENTRAL_LAKES, **plan), rings),
