@@ -327,6 +327,29 @@ def emblem_card(paint, w, h, shape="flag"):
     ctx.close_path()
     ctx.set_source_rgb(*(c / 255 for c in CREAM_EDGE))
     ctx.set_line_width(4)
+# --- Flags: a flag drawn flat on a cream sheet ----------------------------------
+
+def flag_picture(paint, ratio=2 / 3, width=330, background=CREAM):
+    """A flag of width × width·ratio pixels centred on a plain sheet with a soft
+    shadow. paint(ctx, w, h) draws the cloth in a box from (0, 0) to (w, h)."""
+    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, W, H)
+    ctx = cairo.Context(surface)
+    ctx.set_source_rgb(*(c / 255 for c in background))
+    ctx.paint()
+    fw, fh = width, round(width * ratio)
+    x0, y0 = (W - fw) / 2, (H - fh) / 2
+    ctx.rectangle(x0 + 6, y0 + 7, fw, fh)
+    ctx.set_source_rgba(0, 0, 0, 0.18)
+    ctx.fill()
+    ctx.save()
+    ctx.translate(x0, y0)
+    ctx.rectangle(0, 0, fw, fh)
+    ctx.clip()
+    paint(ctx, fw, fh)
+    ctx.restore()
+    ctx.rectangle(x0 + 0.5, y0 + 0.5, fw - 1, fh - 1)
+    ctx.set_source_rgba(0, 0, 0, 0.35)
+    ctx.set_line_width(1)
     ctx.stroke()
     buf = io.BytesIO()
     surface.write_to_png(buf)
@@ -367,3 +390,11 @@ def stripe_flag(colours, vertical=False, ratio=2 / 3, background=CREAM_ALT):
             d.rectangle((x0, y0 + round(i * fh / n), x0 + fw, y0 + round((i + 1) * fh / n)), fill=c)
     d.rectangle((x0, y0, x0 + fw, y0 + fh), outline=INK, width=2)
     return img
+def stripes(colours):
+    """A painter for flag_picture: equal horizontal stripes, top first."""
+    def paint(ctx, w, h):
+        for i, c in enumerate(colours):
+            ctx.rectangle(0, h * i / len(colours), w, h / len(colours) + 1)
+            ctx.set_source_rgb(*(v / 255 for v in c))
+            ctx.fill()
+    return paint
