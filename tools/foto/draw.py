@@ -327,6 +327,50 @@ def emblem_card(paint, w, h, shape="flag"):
     ctx.close_path()
     ctx.set_source_rgb(*(c / 255 for c in CREAM_EDGE))
     ctx.set_line_width(4)
+    ctx.stroke()
+    buf = io.BytesIO()
+    surface.write_to_png(buf)
+    buf.seek(0)
+    return Image.open(buf).convert("RGB")
+
+
+def glyph_surface(icons, name, colour, size):
+    """A game-icons drawing as a cairo surface with alpha, to set on a field."""
+    data = icons["icons"][name]
+    vw, vh = data.get("width", icons.get("width", 512)), data.get("height", icons.get("height", 512))
+    hexcol = "#%02x%02x%02x" % colour
+    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{vw}" height="{vh}" '
+           f'viewBox="0 0 {vw} {vh}" color="{hexcol}">{data["body"]}</svg>')
+    with tempfile.TemporaryDirectory() as tmp:
+        src, png = os.path.join(tmp, "i.svg"), os.path.join(tmp, "i.png")
+        with open(src, "w") as f:
+            f.write(svg)
+        subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", png, src], check=True)
+        return cairo.ImageSurface.create_from_png(png)
+
+
+# --- Flags of plain stripes ----------------------------------------------------
+
+def stripe_flag(colours, vertical=False, ratio=2 / 3, background=CREAM_ALT):
+    """A flag of equal stripes (top to bottom, or hoist to fly when vertical)
+    on a flat background, with a thin dark edge and a soft shadow."""
+    img = Image.new("RGB", (W, H), background)
+    d = ImageDraw.Draw(img)
+    fw = 360
+    fh = round(fw * ratio)
+    x0, y0 = (W - fw) // 2, (H - fh) // 2
+    shadow = tuple(max(0, c - 38) for c in background)
+    d.rectangle((x0 + 7, y0 + 7, x0 + fw + 7, y0 + fh + 7), fill=shadow)
+    n = len(colours)
+    for i, c in enumerate(colours):
+        if vertical:
+            d.rectangle((x0 + round(i * fw / n), y0, x0 + round((i + 1) * fw / n), y0 + fh), fill=c)
+        else:
+            d.rectangle((x0, y0 + round(i * fh / n), x0 + fw, y0 + round((i + 1) * fh / n)), fill=c)
+    d.rectangle((x0, y0, x0 + fw, y0 + fh), outline=INK, width=2)
+    return img
+
+
 # --- Flags: a flag drawn flat on a cream sheet ----------------------------------
 
 def flag_picture(paint, ratio=2 / 3, width=330, background=CREAM):
@@ -357,39 +401,6 @@ def flag_picture(paint, ratio=2 / 3, width=330, background=CREAM):
     return Image.open(buf).convert("RGB")
 
 
-def glyph_surface(icons, name, colour, size):
-    """A game-icons drawing as a cairo surface with alpha, to set on a field."""
-    data = icons["icons"][name]
-    vw, vh = data.get("width", icons.get("width", 512)), data.get("height", icons.get("height", 512))
-    hexcol = "#%02x%02x%02x" % colour
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{vw}" height="{vh}" '
-           f'viewBox="0 0 {vw} {vh}" color="{hexcol}">{data["body"]}</svg>')
-    with tempfile.TemporaryDirectory() as tmp:
-        src, png = os.path.join(tmp, "i.svg"), os.path.join(tmp, "i.png")
-        with open(src, "w") as f:
-            f.write(svg)
-        subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", png, src], check=True)
-        return cairo.ImageSurface.create_from_png(png)
-# --- Flags of plain stripes ----------------------------------------------------
-
-def stripe_flag(colours, vertical=False, ratio=2 / 3, background=CREAM_ALT):
-    """A flag of equal stripes (top to bottom, or hoist to fly when vertical)
-    on a flat background, with a thin dark edge and a soft shadow."""
-    img = Image.new("RGB", (W, H), background)
-    d = ImageDraw.Draw(img)
-    fw = 360
-    fh = round(fw * ratio)
-    x0, y0 = (W - fw) // 2, (H - fh) // 2
-    shadow = tuple(max(0, c - 38) for c in background)
-    d.rectangle((x0 + 7, y0 + 7, x0 + fw + 7, y0 + fh + 7), fill=shadow)
-    n = len(colours)
-    for i, c in enumerate(colours):
-        if vertical:
-            d.rectangle((x0 + round(i * fw / n), y0, x0 + round((i + 1) * fw / n), y0 + fh), fill=c)
-        else:
-            d.rectangle((x0, y0 + round(i * fh / n), x0 + fw, y0 + round((i + 1) * fh / n)), fill=c)
-    d.rectangle((x0, y0, x0 + fw, y0 + fh), outline=INK, width=2)
-    return img
 def stripes(colours):
     """A painter for flag_picture: equal horizontal stripes, top first."""
     def paint(ctx, w, h):
