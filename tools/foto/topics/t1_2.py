@@ -62,14 +62,16 @@ AMBER_ROAD = [
 ]
 
 # Gaul as Caesar found it: between the Pyrenees, the Alps, the Rhine and the
-# ocean, without the Roman province south of the Alps. Drawn over the sea;
-# only the land inside is painted.
+# ocean, without the Roman province south of the Alps. Drawn over the sea
+# and through the Channel, so that Britain stays out; only the land inside is
+# painted.
 GAUL = [
     (-6.0, 48.5), (-1.8, 43.35), (0.0, 42.8), (3.2, 42.4), (4.5, 42.0), (7.5, 43.5), (7.6, 43.8),
     (7.0, 44.6), (6.8, 45.5), (7.2, 46.0), (8.4, 46.5), (9.6, 47.0), (9.55, 47.47), (9.20, 47.66),
     (8.60, 47.67), (7.59, 47.56), (7.58, 48.00), (7.80, 48.58), (8.35, 49.00), (8.46, 49.49),
     (8.27, 50.00), (7.60, 50.36), (7.10, 50.73), (6.96, 50.94), (6.77, 51.23), (6.74, 51.43),
-    (6.25, 51.83), (5.86, 51.85), (4.30, 51.90), (4.0, 53.0), (-6.0, 53.0),
+    (6.25, 51.83), (5.86, 51.85), (4.30, 51.90), (3.00, 51.50), (1.55, 51.02), (0.00, 50.20),
+    (-2.00, 49.90), (-4.00, 49.20),
 ]
 
 PLACES = {

@@ -52,6 +52,16 @@ SPIS = [
     (20.95, 48.85), (20.60, 48.75), (20.25, 48.82), (19.95, 49.00),
 ]
 
+# The Kingdom of Naples of the house of Anjou about 1300: the mainland south
+# of the Papal State, from the Garigliano and the Tronto to Calabria, without
+# Sicily, lost to Aragon in 1282. Drawn over the sea; the line through the
+# Strait of Messina keeps Sicily out.
+NAPLES = [
+    (13.25, 41.25), (13.55, 41.65), (13.35, 41.90), (13.05, 42.10), (12.95, 42.45), (13.35, 42.70),
+    (13.91, 42.90), (14.60, 43.10), (19.20, 40.30), (18.80, 39.50), (17.20, 38.60), (16.20, 37.70),
+    (15.75, 37.85), (15.75, 38.35), (15.60, 38.70), (15.00, 39.50), (14.00, 40.40), (13.00, 41.00),
+]
+
 PLACES = {
     "augsburg": (10.90, 48.37),
     "trnava": (17.59, 48.38),
@@ -83,6 +93,8 @@ MAPS = {
     "mapa-rozhanovce-33": _slovakia(places=[PLACES["rozhanovce"]]),
     "mapa-vysehrad-33": _slovakia(places=[PLACES["visegrad"]]),
     "mapa-spis-33": _slovakia(areas=[SPIS]),
+    "mapa-neapol-33": dict(frame=(6.0, 26.0, 42.3), rivers=HUNGARY_RIVERS, lakes=maps.CENTRAL_LAKES,
+                           areas=[NAPLES]),
 }
 
 
