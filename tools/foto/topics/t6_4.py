@@ -121,6 +121,7 @@ def pictures(sources, add):
     origin = NE.replace("maps.py", "topics/t6_4.py")
     pacific = pacific_rings(sources.land)
     for name, plan in MAPS.items():
+        plan = dict(plan)
         rings = pacific if plan.pop("pacific", False) else sources.land
         add(name + ".png", draw_map(plan, rings), origin, NE_AUTHOR, NE_LICENCE)
     add("vlajka-japonsko-64.png", flag_japan(), HERE, OURS, GPL)
