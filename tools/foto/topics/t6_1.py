@@ -5,8 +5,6 @@ import maps
 from draw import *  # noqa: F401,F403
 from draw import GC_CAT, monument
 
-HERE = "drawn in tools/foto/topics/t6_1.py"
-
 # --- Rivers -------------------------------------------------------------
 
 MARNE = [

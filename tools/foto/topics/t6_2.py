@@ -5,7 +5,7 @@ from PIL import ImageDraw
 
 import maps
 from draw import *  # noqa: F401,F403
-from draw import H, W
+from draw import H, W, pacific_rings
 
 HERE = "drawn in tools/foto/topics/t6_2.py"
 OURS = "Orvalda Kronela developers"
@@ -142,12 +142,6 @@ TURKEY = [
 NEW_YORK = (-74.00, 40.71)
 GUERNICA = (-2.68, 43.32)
 GENEVA = (6.14, 46.20)
-
-
-def pacific_rings(rings):
-    """The land with the western hemisphere moved a turn east, so that a map
-    can run over the 180th meridian."""
-    return [[(lon + 360, lat) for lon, lat in r] if max(p[0] for p in r) < 0 else r for r in rings]
 
 
 MAPS = {

@@ -5,7 +5,7 @@ from PIL import ImageDraw
 
 import maps
 from draw import *  # noqa: F401,F403
-from draw import GC, H, W, photo
+from draw import GC, H, W, pacific_rings, photo
 
 HERE = "drawn in tools/foto/topics/t6_4.py"
 OURS = "Orvalda Kronela developers"
@@ -80,8 +80,8 @@ MAPS = {
     "mapa-leningrad-64": dict(frame=EAST, rivers=EAST_RIVERS, places=[LENINGRAD]),
     "mapa-jalta-64": dict(frame=EAST, rivers=EAST_RIVERS, places=[YALTA]),
     "mapa-normandia-64": dict(frame=(-9.0, 11.0, 49.5), areas=[NORMANDY]),
-    "mapa-pearl-harbor-64": dict(frame=(118.0, 248.0, 30.0), places=[(PEARL_HARBOR[0] + 360, PEARL_HARBOR[1])],
-                                 pacific=True),
+    "mapa-pearl-harbor-64": dict(frame=(118.0, 248.0, 30.0), pacific=True,
+                                 places=[(PEARL_HARBOR[0] + 360, PEARL_HARBOR[1])]),
     "mapa-hirosima-64": dict(frame=(125.0, 147.0, 36.5), places=[HIROSHIMA]),
     "mapa-osvienctim-64": dict(frame=(5.0, 30.0, 50.5), rivers=[VISTULA, ODER, maps.DANUBE],
                                places=[AUSCHWITZ]),
@@ -109,12 +109,6 @@ def flag_japan():
     cx, cy = x0 + fw / 2 - fw / 100, y0 + fh / 2
     d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=(188, 0, 45))
     return img
-
-
-def pacific_rings(rings):
-    """The land with the western hemisphere moved a turn east, so that a map
-    can run from Asia over the Pacific to America."""
-    return [[(lon + 360, lat) for lon, lat in r] if max(p[0] for p in r) < 0 else r for r in rings]
 
 
 def pictures(sources, add):
