@@ -17,6 +17,11 @@ RHINE = [
     (4.20, 51.95),
 ]
 
+# The Danube above Passau, where the shared course of the river begins.
+UPPER_DANUBE = [
+    (8.50, 47.95), (9.99, 48.40), (11.42, 48.76), (12.10, 49.02), (12.57, 48.88),
+    (12.96, 48.83), (13.46, 48.57),
+]
 RHONE = [
     (8.30, 46.55), (7.36, 46.23), (7.07, 46.10), (6.90, 46.38), (6.15, 46.20), (5.80, 46.10),
     (4.83, 45.76), (4.89, 44.93), (4.81, 43.95), (4.63, 43.68), (4.70, 43.35),
@@ -142,6 +147,7 @@ TURKEY = [
 NEW_YORK = (-74.00, 40.71)
 GUERNICA = (-2.68, 43.32)
 GENEVA = (6.14, 46.20)
+MUNICH = (11.58, 48.14)
 
 
 MAPS = {
@@ -157,6 +163,8 @@ MAPS = {
     "mapa-zeneva-62": dict(frame=(-2.0, 16.0, 46.0), rivers=[RHINE, RHONE, maps.DANUBE], lakes=[LEMAN],
                            places=[GENEVA]),
     "mapa-turecko-62": dict(frame=(15.0, 50.0, 39.5), areas=[TURKEY]),
+    "mapa-mnichov-62": dict(frame=(0.0, 24.0, 49.5), rivers=[RHINE, UPPER_DANUBE, maps.DANUBE],
+                            places=[MUNICH]),
 }
 
 
