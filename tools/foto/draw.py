@@ -409,3 +409,10 @@ def stripes(colours):
             ctx.set_source_rgb(*(v / 255 for v in c))
             ctx.fill()
     return paint
+# --- Land for maps over the 180th meridian ------------------------------------
+
+def pacific_rings(rings):
+    """The land rings with the western hemisphere moved a turn east (longitudes
+    beyond 180), so that a map can run from Asia over the Pacific to America;
+    places and areas on such a map give their longitudes the same way."""
+    return [[(lon + 360, lat) for lon, lat in r] if max(p[0] for p in r) < 0 else r for r in rings]

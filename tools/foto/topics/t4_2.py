@@ -296,8 +296,6 @@ MAPS = {
                             places=[PLACES["trident"]]),
     "mapa-mohuc-42": dict(frame=WEST_CENTRAL, rivers=GERMAN_RIVERS, lakes=[LEMAN],
                           places=[PLACES["mohuc"]]),
-    "mapa-trnava-42": dict(frame=(15.0, 22.6, 48.1), rivers=CENTRAL_RIVERS, lakes=CENTRAL_LAKES,
-                           places=[PLACES["trnava"]]),
     "mapa-pentapolitana-42": dict(frame=(15.0, 22.6, 48.1), rivers=CENTRAL_RIVERS, lakes=CENTRAL_LAKES,
                                   places=[PLACES[p] for p in ("kosice", "presov", "bardejov", "levoca",
                                                               "sabinov")]),

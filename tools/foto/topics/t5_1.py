@@ -84,9 +84,7 @@ CENTRAL = dict(frame=(15.0, 22.6, 48.1), rivers=maps.CENTRAL_RIVERS, lakes=maps.
 NORTH_EAST = [maps.DANUBE, ODER, VISTULA, DAUGAVA, DNIEPER]
 
 MAPS = {
-    "mapa-bratislava-51": dict(CENTRAL, places=[BRATISLAVA]),
     "mapa-banska-stiavnica-51": dict(CENTRAL, places=[BANSKA_STIAVNICA]),
-    "mapa-trnava-51": dict(CENTRAL, places=[TRNAVA]),
     "mapa-vieden-51": dict(CENTRAL, places=[VIENNA]),
     "mapa-sliezsko-51": dict(frame=(8.0, 28.0, 51.3), rivers=[maps.DANUBE, maps.MORAVA, ODER, VISTULA],
                              areas=[SILESIA]),

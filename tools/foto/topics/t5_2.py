@@ -44,7 +44,6 @@ MAPS = {
     "mapa-elba-52": dict(frame=(4.0, 16.0, 42.5), places=[(10.25, 42.77)]),
     "mapa-svata-helena-52": dict(frame=(-45.0, 25.0, -12.0), places=[(-5.72, -15.95)]),
     "mapa-slavkov-52": dict(CENTRAL, places=[(16.76, 49.13)]),
-    "mapa-bratislava-52": dict(CENTRAL, places=[(17.11, 48.14)]),
     "mapa-trafalgar-52": dict(frame=(-14.0, 6.0, 39.0), places=[(-6.03, 36.18)]),
     "mapa-moskva-52": dict(frame=(0.0, 50.0, 53.0), places=[(37.62, 55.75)]),
     "mapa-lipsko-52": dict(frame=(2.0, 24.0, 50.5), rivers=[UPPER_DANUBE + maps.DANUBE[1:], ELBE, RHINE],

@@ -1,5 +1,5 @@
-"""Pictures of the topic Svet po druhej svetovej vojne: Berlin and New York,
-maps of the divided countries and of Cuba, the flags of states born after the
+"""Pictures of the topic Svet po druhej svetovej vojne: New York (the
+Brandenburg Gate of Berlin is drawn by t5_1.py), maps of the divided countries and of Cuba, the flags of states born after the
 war, the first satellite and the atomic cloud."""
 import math
 
@@ -181,9 +181,6 @@ def sputnik():
 
 def pictures(sources, add):
     res = sources.monuments
-    add("brandenburska-brana-66.jpg", photo(res, "germany/brandenburgGate.webp"),
-        GC + "germany/brandenburgGate.webp (commons: Brandenburg_Gate_(summer_2005).JPG)", "Evans1551",
-        "public domain")
     add("socha-slobody-66.jpg", photo(res, "usa/statueofLiberty.webp", (0.5, 0.35)),
         GC + "usa/statueofLiberty.webp (commons: Liberty_enlightening_the_world.JPG)", "cameralends", "CC0-1.0")
     for name, plan in MAPS.items():
