@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Every topic offers at least 25 test questions, 25 pairs and 25 statements,
-# and its statements are about evenly true and false. A topic's picture tasks
-# may still be empty; once it has any, it has at least 25 over at least 10
-# photographs.
+# Every topic offers at least 25 test questions, 25 pairs, 25 statements and
+# 25 picture tasks over at least 10 photographs, and its statements are about
+# evenly true and false.
 set -u
 content=$1
 topics="1-1 1-2 2-1 2-2 2-3 3-1 3-2 3-3 3-4 4-1 4-2 4-3 4-4 5-1 5-2 5-3 5-4 6-1 6-2 6-3 6-4 6-5 6-6 6-7"
@@ -32,7 +31,7 @@ for t in $topics; do
   else
     obr=$((($(grep -c '' "$f") - 1) / 5))
     photos=$(awk 'NR > 1 && (NR - 1) % 5 == 0' "$f" | sort -u | grep -c .)
-    if [ "$obr" -gt 0 ] && { [ "$obr" -lt 25 ] || [ "$photos" -lt 10 ]; }; then
+    if [ "$obr" -lt 25 ] || [ "$photos" -lt 10 ]; then
       echo "$t: obr má $obr úloh nad $photos fotografiami, treba aspoň 25 úloh a 10 fotografií"; fail=1
     fi
   fi
