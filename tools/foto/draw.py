@@ -62,19 +62,31 @@ def monument(resources, name, focus=(0.5, 0.5)):
 
 # --- Icons on flat backgrounds ----------------------------------------------
 
-def icon(icons, name, colour, background, size=250, turn=0):
+def icon_png(icons, name, colour, size, png):
+    """Renders a game-icons drawing in one colour into a PNG file of size x size."""
     data = icons["icons"][name]
     vw, vh = data.get("width", icons.get("width", 512)), data.get("height", icons.get("height", 512))
     hexcol = "#%02x%02x%02x" % colour
     svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{vw}" height="{vh}" '
            f'viewBox="0 0 {vw} {vh}" color="{hexcol}">{data["body"]}</svg>')
+    src = png + ".svg"
+    with open(src, "w") as f:
+        f.write(svg)
+    subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", png, src], check=True)
+
+
+def icon_glyph(icons, name, colour, size):
+    """A game-icons drawing as a transparent RGBA picture of size x size."""
     with tempfile.TemporaryDirectory() as tmp:
-        src, png = os.path.join(tmp, "i.svg"), os.path.join(tmp, "i.png")
-        with open(src, "w") as f:
-            f.write(svg)
-        subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", png, src], check=True)
+        png = os.path.join(tmp, "i.png")
+        icon_png(icons, name, colour, size, png)
         glyph = Image.open(png).convert("RGBA")
         glyph.load()
+    return glyph
+
+
+def icon(icons, name, colour, background, size=250, turn=0):
+    glyph = icon_glyph(icons, name, colour, size)
     if turn:
         # Degrees clockwise, to stand a drawing drawn aslant upright.
         glyph = glyph.rotate(-turn, resample=Image.BICUBIC, expand=True)
@@ -118,8 +130,11 @@ RIVER = (60, 127, 192)
 AREA = (208, 53, 43)
 
 
-def land_rings(atlas_dir):
-    with open(os.path.join(atlas_dir, "land-50m.json")) as f:
+def topo_rings(path, layer, keep=lambda geom: True, outer_only=False):
+    """The rings of the geometries of one layer of a world-atlas TopoJSON file
+    that keep(geometry) accepts, as (longitude, latitude) lists; with
+    outer_only, only the outer ring of each polygon."""
+    with open(path) as f:
         topo = json.load(f)
     sx, sy = topo["transform"]["scale"]
     tx, ty = topo["transform"]["translate"]
@@ -141,12 +156,32 @@ def land_rings(atlas_dir):
         return pts
 
     rings = []
-    for geom in topo["objects"]["land"]["geometries"]:
+    for geom in topo["objects"][layer]["geometries"]:
+        if not keep(geom):
+            continue
         polys = geom["arcs"] if geom["type"] == "MultiPolygon" else [geom["arcs"]]
         for poly in polys:
-            for r in poly:
+            for r in poly[:1] if outer_only else poly:
                 rings.append(ring(r))
     return rings
+
+
+def land_rings(atlas_dir):
+    return topo_rings(os.path.join(atlas_dir, "land-50m.json"), "land")
+
+
+def country_rings(atlas_dir, keep, outer_only=False):
+    """The rings of today's states that keep(geometry) accepts, from
+    world-atlas's countries-50m."""
+    return topo_rings(os.path.join(atlas_dir, "countries-50m.json"), "countries", keep, outer_only)
+
+
+def surface_image(surface):
+    """A cairo surface as an RGB picture."""
+    buf = io.BytesIO()
+    surface.write_to_png(buf)
+    buf.seek(0)
+    return Image.open(buf).convert("RGB")
 
 
 def draw_map(plan, rings):
@@ -238,10 +273,7 @@ def draw_map(plan, rings):
     ctx.set_source_rgb(*(c / 255 for c in DEEP))
     ctx.set_line_width(1)
     ctx.stroke()
-    buf = io.BytesIO()
-    surface.write_to_png(buf)
-    buf.seek(0)
-    return Image.open(buf).convert("RGB")
+    return surface_image(surface)
 
 
 # --- The pictures -------------------------------------------------------------
@@ -261,8 +293,8 @@ NOTO_AUTHOR = "Google, Noto project"
 
 
 # What the topic modules draw from: the two gcompris resource archives, the
-# game-icons set and the land of the world.
-Sources = collections.namedtuple("Sources", "monuments categorization icons land")
+# game-icons set, the land of the world and the folder of world-atlas.
+Sources = collections.namedtuple("Sources", "monuments categorization icons land atlas")
 
 
 
@@ -328,24 +360,14 @@ def emblem_card(paint, w, h, shape="flag"):
     ctx.set_source_rgb(*(c / 255 for c in CREAM_EDGE))
     ctx.set_line_width(4)
     ctx.stroke()
-    buf = io.BytesIO()
-    surface.write_to_png(buf)
-    buf.seek(0)
-    return Image.open(buf).convert("RGB")
+    return surface_image(surface)
 
 
 def glyph_surface(icons, name, colour, size):
     """A game-icons drawing as a cairo surface with alpha, to set on a field."""
-    data = icons["icons"][name]
-    vw, vh = data.get("width", icons.get("width", 512)), data.get("height", icons.get("height", 512))
-    hexcol = "#%02x%02x%02x" % colour
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{vw}" height="{vh}" '
-           f'viewBox="0 0 {vw} {vh}" color="{hexcol}">{data["body"]}</svg>')
     with tempfile.TemporaryDirectory() as tmp:
-        src, png = os.path.join(tmp, "i.svg"), os.path.join(tmp, "i.png")
-        with open(src, "w") as f:
-            f.write(svg)
-        subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", png, src], check=True)
+        png = os.path.join(tmp, "i.png")
+        icon_png(icons, name, colour, size, png)
         return cairo.ImageSurface.create_from_png(png)
 
 
@@ -395,10 +417,7 @@ def flag_picture(paint, ratio=2 / 3, width=330, background=CREAM):
     ctx.set_source_rgba(0, 0, 0, 0.35)
     ctx.set_line_width(1)
     ctx.stroke()
-    buf = io.BytesIO()
-    surface.write_to_png(buf)
-    buf.seek(0)
-    return Image.open(buf).convert("RGB")
+    return surface_image(surface)
 
 
 def stripes(colours):

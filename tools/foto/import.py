@@ -193,7 +193,7 @@ def pictures(node_modules):
         add(name + ".png", draw_map(plan, rings), NE, NE_AUTHOR, NE_LICENCE)
 
     # The pictures of the later topics, each topic in its own module.
-    sources = Sources(res, cat, icons, rings)
+    sources = Sources(res, cat, icons, rings, os.path.join(node_modules, "world-atlas"))
     for module in topic_modules():
         module.pictures(sources, add)
     return out

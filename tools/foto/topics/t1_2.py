@@ -1,11 +1,9 @@
 """The pictures of the Bronze and Iron Age: the Amber Road, the sites that
 name the two periods of the Iron Age, Gaul, the fortified settlements and
 hillforts of Slovakia, and the crafts and finds of the time."""
-import io
 import math
 
 import cairo
-from PIL import Image
 
 from draw import *  # noqa: F401,F403
 from draw import H, W, draw_map, icon
@@ -128,10 +126,7 @@ def _canvas(background):
 
 
 def _image(surface):
-    buf = io.BytesIO()
-    surface.write_to_png(buf)
-    buf.seek(0)
-    return Image.open(buf).convert("RGB")
+    return surface_image(surface)
 
 
 def bronze_sword():

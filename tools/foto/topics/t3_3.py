@@ -2,11 +2,9 @@
 Hungary, the Slaná of the Tatar invasion, the towns, mines and battles of
 Slovakia, the Spiš of the German settlers, the arms of the Árpáds and a stone
 keep of the castles built after the invasion."""
-import io
 import math
 
 import cairo
-from PIL import Image
 
 from draw import *  # noqa: F401,F403
 from draw import H, W, draw_map, icon
@@ -140,10 +138,7 @@ def arpad_arms():
     ctx.set_line_width(4)
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)
     ctx.stroke()
-    buf = io.BytesIO()
-    surface.write_to_png(buf)
-    buf.seek(0)
-    return Image.open(buf).convert("RGB")
+    return surface_image(surface)
 
 
 def pictures(sources, add):

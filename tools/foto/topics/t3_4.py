@@ -1,17 +1,13 @@
 """Pictures of the topic Uhorsko a Turci: the places of the Turkish wars in
 the Kingdom of Hungary, the kingdom split in three after 1541, and the coat of
 arms of Matthias Corvinus."""
-import io
 import math
-import os
-import subprocess
-import tempfile
 
 import cairo
 from PIL import Image, ImageDraw
 
 from draw import *  # noqa: F401,F403
-from draw import H, W
+from draw import H, W, icon_glyph, surface_image
 import maps
 
 HERE = "drawn in tools/foto/topics/t3_4.py"
@@ -121,29 +117,10 @@ def arms_canvas(background):
     return surface, ctx
 
 
-def surface_image(surface):
-    buf = io.BytesIO()
-    surface.write_to_png(buf)
-    buf.seek(0)
-    return Image.open(buf).convert("RGB")
-
-
 def svg_glyph(icons, name, colour, size, mirror=False):
     """A game-icons drawing as a transparent RGBA image of size x size."""
-    data = icons["icons"][name]
-    vw, vh = data.get("width", icons.get("width", 512)), data.get("height", icons.get("height", 512))
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{vw}" height="{vh}" '
-           f'viewBox="0 0 {vw} {vh}" color="#%02x%02x%02x">{data["body"]}</svg>' % colour)
-    with tempfile.TemporaryDirectory() as tmp:
-        src, png = os.path.join(tmp, "i.svg"), os.path.join(tmp, "i.png")
-        with open(src, "w") as f:
-            f.write(svg)
-        subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", png, src], check=True)
-        glyph = Image.open(png).convert("RGBA")
-        glyph.load()
-    if mirror:
-        glyph = glyph.transpose(Image.FLIP_LEFT_RIGHT)
-    return glyph
+    glyph = icon_glyph(icons, name, colour, size)
+    return glyph.transpose(Image.FLIP_LEFT_RIGHT) if mirror else glyph
 
 
 RING = (172, 118, 12)  # centre and radius of the ring in the raven's beak

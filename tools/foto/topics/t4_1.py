@@ -2,13 +2,10 @@
 the lands and empires the Europeans reached, two monuments of the peoples of
 America and the crops that came from there."""
 import io
-import json
 import math
-import os
-import sys
 
 import cairo
-from PIL import Image, ImageDraw
+from PIL import ImageDraw
 
 from draw import *  # noqa: F401,F403
 from draw import H, SEA, W
@@ -79,39 +76,6 @@ PLACES = {
 }
 
 
-def country_rings(atlas_dir, country_id):
-    """The rings of one of today's states from world-atlas's countries-50m,
-    as (longitude, latitude) lists."""
-    with open(os.path.join(atlas_dir, "countries-50m.json")) as f:
-        topo = json.load(f)
-    sx, sy = topo["transform"]["scale"]
-    tx, ty = topo["transform"]["translate"]
-
-    def arc(i):
-        x = y = 0
-        pts = []
-        for dx, dy in topo["arcs"][i if i >= 0 else ~i]:
-            x += dx
-            y += dy
-            pts.append((x * sx + tx, y * sy + ty))
-        return pts if i >= 0 else list(reversed(pts))
-
-    for geom in topo["objects"]["countries"]["geometries"]:
-        if geom.get("id") != country_id:
-            continue
-        polys = geom["arcs"] if geom["type"] == "MultiPolygon" else [geom["arcs"]]
-        rings = []
-        for poly in polys:
-            for r in poly:
-                pts = []
-                for i in r:
-                    a = arc(i)
-                    pts.extend(a if not pts else a[1:])
-                rings.append(pts)
-        return rings
-    raise KeyError(country_id)
-
-
 def with_routes(img, frame, routes):
     """Draws voyages over a map of draw_map: each route a red line with a dot
     where it starts and an arrow head where it ends."""
@@ -158,10 +122,7 @@ def with_routes(img, frame, routes):
             ctx.set_source_rgb(1, 1, 1)
             ctx.set_line_width(1.2)
             ctx.stroke()
-    out = io.BytesIO()
-    surface.write_to_png(out)
-    out.seek(0)
-    return Image.open(out).convert("RGB")
+    return surface_image(surface)
 
 
 MAPS = {
@@ -205,7 +166,7 @@ def pictures(sources, add):
         add(name + ".png", img, origin, NE_AUTHOR, NE_LICENCE)
 
     # Brazil is today's state, from the countries of world-atlas.
-    brazil = country_rings(os.path.join(sys.argv[1], "world-atlas"), "076")
+    brazil = country_rings(sources.atlas, lambda geom: geom.get("id") == "076")
     add("mapa-brazilia-41.png", draw_map(dict(frame=(-100.0, -20.0, -15.0), areas=brazil), rings),
         "world-atlas 2.0.2 (npm), land-50m and countries-50m (Brazil): Natural Earth",
         NE_AUTHOR, NE_LICENCE)

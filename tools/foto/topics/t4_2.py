@@ -58,10 +58,7 @@ def _surface():
 
 
 def _image(surface):
-    buf = io.BytesIO()
-    surface.write_to_png(buf)
-    buf.seek(0)
-    return Image.open(buf).convert("RGB")
+    return surface_image(surface)
 
 
 def _rgb(ctx, colour):

@@ -4,9 +4,9 @@ the Holy Crown of Hungary."""
 import math
 
 from draw import *  # noqa: F401,F403
-from draw import W
+from draw import W, surface_image
 import maps
-from topics.t3_4 import SLOVAKIA, SOUTH, SOUTH_RIVERS, THREE, arms_canvas, shield_path, surface_image
+from topics.t3_4 import SLOVAKIA, SOUTH, SOUTH_RIVERS, THREE, arms_canvas, shield_path
 
 HERE = "drawn in tools/foto/topics/t4_4.py"
 OURS = "Orvalda Kronela developers"

@@ -8,8 +8,7 @@ import math
 import cairo
 import maps
 from draw import (BASE, CREAM, CREAM_ALT, GAME_ICONS, GAME_ICONS_LICENCE, H, ICON_AUTHORS, W,
-                  NE_AUTHOR, NE_LICENCE, draw_map, flag_picture, icon, stripes)
-from PIL import Image
+                  NE_AUTHOR, NE_LICENCE, draw_map, flag_picture, icon, stripes, surface_image)
 
 ORIGIN = "drawn in tools/foto/topics/t5_4.py"
 AUTHOR = "Orvalda Kronela developers"
@@ -94,10 +93,7 @@ def with_border(img, frame, pts):
     ctx.set_line_width(1.6)
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)
     ctx.stroke()
-    out = io.BytesIO()
-    surface.write_to_png(out)
-    out.seek(0)
-    return Image.open(out).convert("RGB")
+    return surface_image(surface)
 
 
 def slovak_map(place, rings):
@@ -177,10 +173,7 @@ def coat_of_arms():
     ctx.set_source_rgba(0, 0, 0, 0.45)
     ctx.set_line_width(2)
     ctx.stroke()
-    buf = io.BytesIO()
-    surface.write_to_png(buf)
-    buf.seek(0)
-    return Image.open(buf).convert("RGB")
+    return surface_image(surface)
 
 
 def pictures(sources, add):

@@ -173,10 +173,7 @@ def sputnik():
     ctx.set_source_rgb(0.40, 0.42, 0.46)
     ctx.set_line_width(1.5)
     ctx.stroke()
-    buf = io.BytesIO()
-    surface.write_to_png(buf)
-    buf.seek(0)
-    return Image.open(buf).convert("RGB")
+    return surface_image(surface)
 
 
 def pictures(sources, add):

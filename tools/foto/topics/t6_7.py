@@ -1,10 +1,7 @@
 """Pictures of the topic Československo po roku 1945: the flag, the symbols
 and objects of the communist years and of the revolution of 1989, the
 guarded border, and maps of the towns and of the two states of 1993."""
-import json
 import math
-import os
-import sys
 
 from draw import *  # noqa: F401,F403
 from draw import H, W
@@ -18,45 +15,18 @@ COUNTRY_ORIGIN = ("world-atlas 2.0.2 (npm), land-50m and countries-50m (the bord
                   "Republic and Slovakia): Natural Earth; rivers and places authored in tools/foto/topics/t6_7.py")
 
 
-def country_rings(names):
-    """The outer rings of today's countries of the given names, from
-    world-atlas countries-50m (found beside the land that the import reads)."""
-    roots = [a for a in sys.argv[1:] if os.path.isdir(os.path.join(a, "world-atlas"))]
-    atlas = os.path.join(roots[0] if roots else "/tmp/npm/node_modules", "world-atlas")
-    with open(os.path.join(atlas, "countries-50m.json")) as f:
-        topo = json.load(f)
-    sx, sy = topo["transform"]["scale"]
-    tx, ty = topo["transform"]["translate"]
-    arcs = []
-    for arc in topo["arcs"]:
-        x = y = 0
-        pts = []
-        for dx, dy in arc:
-            x += dx
-            y += dy
-            pts.append((x * sx + tx, y * sy + ty))
-        arcs.append(pts)
-    out = []
-    for geom in topo["objects"]["countries"]["geometries"]:
-        if geom["properties"].get("name") not in names:
-            continue
-        polys = geom["arcs"] if geom["type"] == "MultiPolygon" else [geom["arcs"]]
-        for poly in polys:
-            pts = []
-            for i in poly[0]:
-                a = arcs[i] if i >= 0 else list(reversed(arcs[~i]))
-                pts.extend(a if not pts else a[1:])
-            out.append(pts)
-    return out
+def state_rings(atlas, names):
+    """The outer rings of today's states of the given names."""
+    return country_rings(atlas, lambda geom: geom["properties"].get("name") in names, outer_only=True)
 
 
 CENTRAL = (11.5, 23.5, 49.1)
 RIVERS = maps.CENTRAL_RIVERS + [IPEL, HORNAD, POPRAD, VISTULA, ODER, VLTAVA, ELBE]
 
 
-def plans():
-    slovakia = country_rings({"Slovakia"})
-    czechia = country_rings({"Czechia"})
+def plans(atlas):
+    slovakia = state_rings(atlas, {"Slovakia"})
+    czechia = state_rings(atlas, {"Czechia"})
     return {
         "mapa-csfr-67": dict(frame=CENTRAL, rivers=RIVERS, lakes=maps.CENTRAL_LAKES, areas=slovakia + czechia),
         "mapa-slovensko-67": dict(frame=CENTRAL, rivers=RIVERS, lakes=maps.CENTRAL_LAKES, areas=slovakia),
@@ -64,11 +34,11 @@ def plans():
     }
 
 
-def with_borders(plan, rings, place=None):
+def with_borders(plan, sources, place=None):
     """A map with the borders of the Czech and the Slovak land drawn thin over
     it (they are the borders of Czechoslovakia from 1945 to 1992 and the
     line between its two parts), and a place, if any, on top of them."""
-    img = draw_map(plan, rings)
+    img = draw_map(plan, sources.land)
     west, east, mid_lat = plan["frame"]
     kx = math.cos(math.radians(mid_lat))
     scale = W / ((east - west) * kx)
@@ -77,7 +47,7 @@ def with_borders(plan, rings, place=None):
         return (lon - west) * kx * scale, H / 2 - (lat - mid_lat) * scale
 
     d = ImageDraw.Draw(img)
-    for ring in country_rings({"Slovakia", "Czechia"}):
+    for ring in state_rings(sources.atlas, {"Slovakia", "Czechia"}):
         d.line([xy(*p) for p in ring] + [xy(*ring[0])], fill=(120, 96, 70), width=2, joint="curve")
     if place is not None:
         x, y = xy(*place)
@@ -128,11 +98,11 @@ def guarded_border(icons):
 
 
 def pictures(sources, add):
-    for name, plan in plans().items():
-        add(name + ".png", with_borders(plan, sources.land), COUNTRY_ORIGIN, NE_AUTHOR, NE_LICENCE)
+    for name, plan in plans(sources.atlas).items():
+        add(name + ".png", with_borders(plan, sources), COUNTRY_ORIGIN, NE_AUTHOR, NE_LICENCE)
     for name, place in TOWNS.items():
         plan = dict(frame=CENTRAL, rivers=RIVERS, lakes=maps.CENTRAL_LAKES)
-        add(name + ".png", with_borders(plan, sources.land, place), COUNTRY_ORIGIN, NE_AUTHOR, NE_LICENCE)
+        add(name + ".png", with_borders(plan, sources, place), COUNTRY_ORIGIN, NE_AUTHOR, NE_LICENCE)
     add("vlajka-csr-67.png", flag_czechoslovakia(), ORIGIN, OURS, GPL)
     add("hranica-67.png", guarded_border(sources.icons),
         ORIGIN + ", with the icon " + GAME_ICONS + "watchtower", ICON_AUTHORS, GAME_ICONS_LICENCE)
