@@ -100,6 +100,19 @@ def icon(icons, name, colour, background, size=250, turn=0):
     return img
 
 
+def disc_canvas(background):
+    """A cairo surface of the photo frame's size in the background colour with
+    the soft disc of the icons in the middle, and its context."""
+    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, W, H)
+    ctx = cairo.Context(surface)
+    ctx.set_source_rgb(*(c / 255 for c in background))
+    ctx.paint()
+    ctx.arc(W / 2, H / 2, 150, 0, 2 * math.pi)
+    ctx.set_source_rgb(*(min(255, c + 22) / 255 for c in background))
+    ctx.fill()
+    return surface, ctx
+
+
 # --- Scripts set in Noto fonts -----------------------------------------------
 
 def script_sheet(rows, font_file, size, paper, ink, edge, rtl=False, cartouche=None):

@@ -2,7 +2,6 @@
 Hungary, the Slaná of the Tatar invasion, the towns, mines and battles of
 Slovakia, the Spiš of the German settlers, the arms of the Árpáds and a stone
 keep of the castles built after the invasion."""
-import math
 
 import cairo
 
@@ -115,13 +114,7 @@ def _shield_path(ctx, x, y, w, h):
 def arpad_arms():
     """The arms of the Árpád kings: barry of eight, gules and argent, red in
     chief."""
-    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, W, H)
-    ctx = cairo.Context(surface)
-    ctx.set_source_rgb(*(c / 255 for c in BASE))
-    ctx.paint()
-    ctx.arc(W / 2, H / 2, 150, 0, 2 * math.pi)
-    ctx.set_source_rgb(*(min(255, c + 22) / 255 for c in BASE))
-    ctx.fill()
+    surface, ctx = disc_canvas(BASE)
     sw, sh = 190, 250
     x, y = (W - sw) / 2, (H - sh) / 2
     _shield_path(ctx, x, y, sw, sh)

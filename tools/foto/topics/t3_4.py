@@ -1,13 +1,11 @@
 """Pictures of the topic Uhorsko a Turci: the places of the Turkish wars in
 the Kingdom of Hungary, the kingdom split in three after 1541, and the coat of
 arms of Matthias Corvinus."""
-import math
 
-import cairo
 from PIL import Image, ImageDraw
 
 from draw import *  # noqa: F401,F403
-from draw import H, W, icon_glyph, surface_image
+from draw import W, icon_glyph, surface_image
 import maps
 
 HERE = "drawn in tools/foto/topics/t3_4.py"
@@ -106,17 +104,6 @@ def shield_path(ctx, x, y, w, h):
     ctx.close_path()
 
 
-def arms_canvas(background):
-    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, W, H)
-    ctx = cairo.Context(surface)
-    ctx.set_source_rgb(*(c / 255 for c in background))
-    ctx.paint()
-    ctx.arc(W / 2, H / 2, 150, 0, 2 * math.pi)
-    ctx.set_source_rgb(*(min(255, c + 22) / 255 for c in background))
-    ctx.fill()
-    return surface, ctx
-
-
 def svg_glyph(icons, name, colour, size, mirror=False):
     """A game-icons drawing as a transparent RGBA image of size x size."""
     glyph = icon_glyph(icons, name, colour, size)
@@ -129,7 +116,7 @@ RING = (172, 118, 12)  # centre and radius of the ring in the raven's beak
 def corvinus_arms(icons):
     """The arms of the Hunyadis that Matthias Corvinus bore: on blue a black
     raven holding a golden ring in its beak."""
-    surface, ctx = arms_canvas(CREAM_ALT)
+    surface, ctx = disc_canvas(CREAM_ALT)
     sx, sy, sw, sh = W / 2 - 105, 38, 210, 260
     shield_path(ctx, sx, sy, sw, sh)
     ctx.set_source_rgb(30 / 255, 84 / 255, 160 / 255)

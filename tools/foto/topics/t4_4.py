@@ -6,7 +6,7 @@ import math
 from draw import *  # noqa: F401,F403
 from draw import W, surface_image
 import maps
-from topics.t3_4 import SLOVAKIA, SOUTH, SOUTH_RIVERS, THREE, arms_canvas, shield_path
+from topics.t3_4 import SLOVAKIA, SOUTH, SOUTH_RIVERS, THREE, shield_path
 
 HERE = "drawn in tools/foto/topics/t4_4.py"
 OURS = "Orvalda Kronela developers"
@@ -107,7 +107,7 @@ def hungary_arms():
     """The arms of the Kingdom of Hungary: per pale, dexter barry of eight
     gules and argent; sinister gules, on a triple mount vert a crown or, out of
     it a patriarchal cross argent."""
-    surface, ctx = arms_canvas(CREAM)
+    surface, ctx = disc_canvas(CREAM)
     x, y, w, h = W / 2 - 110, 34, 220, 268
     ctx.save()
     shield_path(ctx, x, y, w, h)
@@ -160,7 +160,7 @@ def hungary_arms():
 
 def austria_arms():
     """The arms of the Archduchy of Austria: gules a fess argent."""
-    surface, ctx = arms_canvas(CREAM_ALT)
+    surface, ctx = disc_canvas(CREAM_ALT)
     x, y, w, h = W / 2 - 110, 34, 220, 268
     ctx.save()
     shield_path(ctx, x, y, w, h)
@@ -180,7 +180,7 @@ def holy_crown():
     enamel plaques and pearls, the gables along its top edge with the large
     plaque in the middle, the hanging chains at the sides, the crossed arches
     and the bent cross on top."""
-    surface, ctx = arms_canvas(DEEP)
+    surface, ctx = disc_canvas(DEEP)
     cx = W / 2
     band_top, band_bottom = 208, 262
     left, right = cx - 118, cx + 118
