@@ -96,7 +96,9 @@ MAPS = {
     "mapa-la-tene-12": dict(frame=ALPS, rivers=[UPPER_DANUBE, maps.DANUBE, RHINE],
                               lakes=[NEUCHATEL, GENEVA, CONSTANCE],
                             places=[PLACES["la-tene"]]),
-    "mapa-galia-12": dict(frame=(-12.0, 22.0, 47.0), rivers=[], lakes=[], areas=[GAUL]),
+    # The Rhine drawn along the eastern edge of Gaul shows where it ended.
+    "mapa-galia-12": dict(frame=(-12.0, 22.0, 47.0), rivers=[RHINE], lakes=[GENEVA, CONSTANCE],
+                          areas=[GAUL]),
     "mapa-spissky-stvrtok-12": dict(frame=SLOVAKIA, rivers=SLOVAK_RIVERS, lakes=maps.CENTRAL_LAKES,
                                     places=[PLACES["spissky-stvrtok"]]),
     "mapa-nitriansky-hradok-12": dict(frame=SLOVAKIA, rivers=SLOVAK_RIVERS, lakes=maps.CENTRAL_LAKES,
