@@ -113,6 +113,40 @@ def disc_canvas(background):
     return surface, ctx
 
 
+def papyrus_plant():
+    """Papyrus growing in shallow water: bare triangular stems, each crowned
+    by a loose umbel of thin rays, as the plant is painted in Egyptian tombs."""
+    surface, ctx = disc_canvas(CREAM)
+    green = (46 / 255, 120 / 255, 60 / 255)
+    ctx.set_source_rgb(120 / 255, 170 / 255, 214 / 255)
+    ctx.arc(W / 2, H / 2, 150, math.radians(35), math.radians(145))
+    ctx.close_path()
+    ctx.fill()
+    ctx.set_source_rgb(*green)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    # (foot x, top x, top y, umbel radius) of each stem
+    stems = [(232, 170, 92, 44), (244, 238, 60, 50), (256, 318, 86, 46), (226, 120, 150, 36),
+             (262, 370, 146, 38)]
+    foot_y = H / 2 + 122
+    for fx, tx, ty, r in stems:
+        ctx.set_line_width(6)
+        ctx.move_to(fx, foot_y)
+        ctx.curve_to(fx, foot_y - 80, tx, ty + 90, tx, ty)
+        ctx.stroke()
+        # The umbel: thin rays spreading up and to the sides, the outer ones drooping.
+        ctx.set_line_width(2)
+        for k in range(23):
+            a = math.radians(-170 + k * 160 / 22)
+            ex, ey = tx + r * math.cos(a), ty + r * math.sin(a)
+            droop = r * 0.35 * abs(math.cos(a))
+            ctx.move_to(tx, ty)
+            ctx.curve_to(tx + (ex - tx) * 0.5, ty + (ey - ty) * 0.5 - 6, ex, ey, ex, ey + droop)
+            ctx.stroke()
+        ctx.arc(tx, ty, 5, 0, 2 * math.pi)
+        ctx.fill()
+    return surface_image(surface)
+
+
 # --- Scripts set in Noto fonts -----------------------------------------------
 
 def script_sheet(rows, font_file, size, paper, ink, edge, rtl=False, cartouche=None):
@@ -123,10 +157,19 @@ def script_sheet(rows, font_file, size, paper, ink, edge, rtl=False, cartouche=N
     line_h = size * 1.45
     top = (H - line_h * len(rows)) / 2
     for i, row in enumerate(rows):
-        text = row[::-1] if rtl else row  # PIL lays out left to right only
+        y = top + i * line_h + (line_h - size) / 2
+        if rtl:
+            # One letter at a time from the right: what PIL does with a run
+            # of right-to-left text depends on the layout engine it has.
+            widths = [d.textlength(ch, font=font) for ch in row]
+            x = (W + sum(widths)) / 2
+            for ch, w in zip(row, widths):
+                x -= w
+                d.text((x, y), ch, font=font, fill=ink)
+            continue
+        text = row
         box = d.textbbox((0, 0), text, font=font)
         x = (W - (box[2] - box[0])) / 2 - box[0]
-        y = top + i * line_h + (line_h - size) / 2
         d.text((x, y), text, font=font, fill=ink)
         if cartouche is not None and i == cartouche:
             d.rounded_rectangle((x + box[0] - 16, y + box[1] - 10, x + box[2] + 16, y + box[3] + 10),

@@ -75,8 +75,8 @@ def pictures(node_modules):
         GAME_ICONS + "scarab-beetle", ICON_AUTHORS, GAME_ICONS_LICENCE)
     add("sarkofag.png", icon(icons, "sarcophagus", GOLD, BASE),
         GAME_ICONS + "sarcophagus", ICON_AUTHORS, GAME_ICONS_LICENCE)
-    add("papyrus.png", icon(icons, "papyrus", (46, 120, 60), CREAM),
-        GAME_ICONS + "papyrus", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    add("papyrus.png", papyrus_plant(), "drawn in tools/foto/draw.py", "Orvalda Kronela developers",
+        "GPL-3.0-or-later")
     add("prilba-stotnik.png", icon(icons, "centurion-helmet", (196, 40, 36), CREAM),
         GAME_ICONS + "centurion-helmet", ICON_AUTHORS, GAME_ICONS_LICENCE)
     add("gladius.png", icon(icons, "gladius", (226, 226, 232), DEEP, turn=-45),
