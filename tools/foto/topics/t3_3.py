@@ -73,8 +73,11 @@ SLOVAK_RIVERS = maps.CENTRAL_RIVERS + [HORNAD]
 HUNGARY_RIVERS = [maps.DANUBE, maps.MORAVA, maps.VAH, maps.HRON, maps.TISA, maps.SAVA, maps.DRAVA]
 
 
+MID_SLOVAKIA = (17.0, 21.0, 48.6)
+
+
 def _slovakia(**kw):
-    return dict(frame=SLOVAKIA, rivers=SLOVAK_RIVERS, lakes=maps.CENTRAL_LAKES, **kw)
+    return dict({"frame": SLOVAKIA, "rivers": SLOVAK_RIVERS, "lakes": maps.CENTRAL_LAKES}, **kw)
 
 
 MAPS = {
@@ -85,8 +88,10 @@ MAPS = {
                             areas=[HUNGARY_1250]),
     "mapa-slana-33": _slovakia(river=SLANA),
     "mapa-trnava-33": _slovakia(places=[PLACES["trnava"]]),
-    "mapa-kremnica-33": _slovakia(places=[PLACES["kremnica"]]),
-    "mapa-stiavnica-33": _slovakia(places=[PLACES["banska-stiavnica"]]),
+    # The two mining towns lie close together: on a map of central Slovakia
+    # alone their places by the Hron are told apart at a glance.
+    "mapa-kremnica-33": _slovakia(frame=MID_SLOVAKIA, places=[PLACES["kremnica"]]),
+    "mapa-stiavnica-33": _slovakia(frame=MID_SLOVAKIA, places=[PLACES["banska-stiavnica"]]),
     "mapa-rozhanovce-33": _slovakia(places=[PLACES["rozhanovce"]]),
     "mapa-vysehrad-33": _slovakia(places=[PLACES["visegrad"]]),
     "mapa-spis-33": _slovakia(areas=[SPIS]),
