@@ -97,7 +97,7 @@ void CreditsPage(AssetWriter& out) {
     const char* roles[] = {"programovanie", "obrázky a zvuky", "otázky a úlohy",
                            "skúšanie so žiakmi"};
     for (int i = 0; i < 4; ++i) {
-        const double y = 232 + i * 38;
+        const double y = 226 + i * 34;
         FillRound(cr, 140, y, 360, 30, 8, Pal::CreamAlt);
         TextStyle role{{16, false}, Pal::Ink};
         role.A = Align::Left;
@@ -107,10 +107,15 @@ void CreditsPage(AssetWriter& out) {
         DrawText(cr, "tím Orvalda Kronela", 300, y + 3, 186, 24, who);
     }
     // The photographs, icons and maps of the picture tasks are partly
-    // others' work; their authors and licences are in the CREDITS file.
+    // others' work; their authors and licences are in the CREDITS file,
+    // installed with the program's documentation.
     TextStyle sources{{14, false}, Pal::Ink};
     sources.MinPx = 11;
-    DrawText(cr, "Zdroje fotografií, ikon a máp: súbor CREDITS", 100, 380, 440, 22, sources);
+    DrawText(cr, "Autorov a licencie fotografií, ikon a máp uvádza súbor", 100, 362, 440, 20,
+             sources);
+    TextStyle path{{14, true}, Pal::Ink};
+    path.MinPx = 10;
+    DrawText(cr, ORVALDA_CREDITS_FILE, 100, 382, 440, 20, path);
     BackLine(cr);
     out.Bitmap(Asset::Credits, c);
 }

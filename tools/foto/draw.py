@@ -7,6 +7,7 @@ import io
 import json
 import math
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -339,6 +340,47 @@ GC_CAT = "gcompris-qt-data 3.1 (Debian), categorization.rcc: images/monuments/"
 GAME_ICONS = "@iconify-json/game-icons (npm), icon "
 GAME_ICONS_LICENCE = "CC BY 3.0"
 ICON_AUTHORS = "game-icons.net authors (Lorc, Delapouite and others), as GameIcons"
+# Who drew each game-icons drawing that the pictures use, by the name under
+# which game-icons.net credits its authors (the set keeps every author's
+# drawings in a folder of their own; the npm package carries no author).
+ICON_AUTHOR = {
+    "ankh": "Lorc", "anvil-impact": "Lorc", "candle-light": "Lorc", "drama-masks": "Lorc",
+    "galleon": "Lorc", "gas-mask": "Lorc", "guillotine": "Lorc", "light-bulb": "Lorc",
+    "lyre": "Lorc", "mushroom-cloud": "Lorc", "owl": "Lorc", "raven": "Lorc",
+    "scarab-beetle": "Lorc", "spartan": "Lorc", "stone-axe": "Lorc", "stone-spear": "Lorc",
+    "stone-tower": "Lorc", "tank": "Lorc", "wheat": "Lorc",
+    "amber-mosquito": "Delapouite", "amphora": "Delapouite", "bison": "Delapouite",
+    "caravel": "Delapouite", "caveman": "Delapouite", "centurion-helmet": "Delapouite",
+    "corn": "Delapouite", "cotton-flower": "Delapouite", "deshret-red-crown": "Delapouite",
+    "dolmen": "Delapouite", "drakkar": "Delapouite", "farm-tractor": "Delapouite",
+    "fleur-de-lys": "Delapouite", "flint-spark": "Delapouite", "gold-mine": "Delapouite",
+    "hammer-sickle": "Delapouite", "hedjet-white-crown": "Delapouite", "ionic-column": "Delapouite",
+    "keyring": "Delapouite", "mammoth": "Delapouite", "melting-metal": "Delapouite",
+    "monk-face": "Delapouite", "paddle-steamer": "Delapouite",
+    "phrygian-cap": "Delapouite", "potato": "Delapouite", "roman-shield": "Delapouite",
+    "roman-toga": "Delapouite", "sarcophagus": "Delapouite", "sheep": "Delapouite",
+    "spartan-helmet": "Delapouite", "steam-locomotive": "Delapouite", "submarine": "Delapouite",
+    "trireme": "Delapouite", "trojan-horse": "Delapouite", "venus-of-willendorf": "Delapouite",
+    "vitruvian-man": "Delapouite", "watchtower": "Delapouite",
+    "airplane": "Skoll", "brodie-helmet": "Skoll", "gladius": "Skoll", "mounted-knight": "Skoll",
+    "musket": "Skoll", "zeppelin": "Skoll",
+    "chariot": "Cathelineau", "great-war-tank": "Cathelineau",
+    "heraldic-sun": "Caro Asercion",
+    "biplane": "Quoting",
+}
+
+
+def icon_credit(origin, author):
+    """The author field of SOURCES with ICON_AUTHORS replaced by the authors of
+    the game-icons drawings named in origin ("… icon NAME")."""
+    if ICON_AUTHORS not in author:
+        return author
+    names = re.findall(r"icon ([a-z0-9-]+)", origin)
+    missing = [n for n in names if n not in ICON_AUTHOR]
+    if not names or missing:
+        raise SystemExit(f"game-icons drawing without its author in ICON_AUTHOR: {missing or origin}")
+    who = ", ".join(sorted({ICON_AUTHOR[n] for n in names}))
+    return author.replace(ICON_AUTHORS, who + " (game-icons.net)")
 NE = ("world-atlas 2.0.2 (npm), land-50m: Natural Earth; rivers, lakes, areas and places "
       "authored in tools/foto/maps.py")
 NE_AUTHOR = "Natural Earth; Mike Bostock (world-atlas)"

@@ -14,6 +14,10 @@ Run it by hand when a picture is added or changed:
     apt-get install gcompris-qt-data fonts-noto-core python3-pil python3-cairo librsvg2-bin
     (cd /tmp/npm && npm install @iconify-json/game-icons world-atlas)
     tools/foto/import.py /tmp/npm/node_modules
+    tools/foto/credits.py     (rewrites CREDITS from the new SOURCES)
+
+A game-icons drawing needs its author in ICON_AUTHOR (draw.py): SOURCES and
+CREDITS name the author of every drawing, as the set's licence asks.
 
 Sources:
   photographs  gcompris-qt-data, explore_monuments.rcc and categorization.rcc
@@ -31,7 +35,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from draw import *  # noqa: E402,F401,F403
-from draw import OUT, ROOT, H, W, Sources, land_rings, read_rcc  # noqa: E402
+from draw import OUT, ROOT, H, W, Sources, icon_credit, land_rings, read_rcc  # noqa: E402
 
 def pictures(node_modules):
     res = read_rcc(GCOMPRIS)
@@ -221,7 +225,7 @@ def main():
             img.save(path, "JPEG", quality=92)
         else:
             img.save(path, "PNG", optimize=True)
-        lines.append(f"{file} | {origin} | {author} | {licence}")
+        lines.append(f"{file} | {origin} | {icon_credit(origin, author)} | {licence}")
     with open(os.path.join(ROOT, "content", "obr", "SOURCES"), "w") as f:
         f.write("\n".join(lines) + "\n")
 
