@@ -1,13 +1,13 @@
 """Pictures of the topic Slovakia in the Kingdom of Hungary in the 19th
 century: maps of the towns of the national movement, of the kingdom and of the
 land the emigrants left for, the Hungarian tricolour and the Slovak coat of
-arms of 1848, and the steam engines of the century."""
+arms of 1848, and the paddle steamer of the Danube."""
 import io
 import math
 
 import cairo
 import maps
-from draw import (BASE, CREAM, CREAM_ALT, GAME_ICONS, GAME_ICONS_LICENCE, H, ICON_AUTHORS, W,
+from draw import (BASE, CREAM, GAME_ICONS, GAME_ICONS_LICENCE, H, ICON_AUTHORS, W,
                   NE_AUTHOR, NE_LICENCE, draw_map, flag_picture, icon, stripes, surface_image)
 
 ORIGIN = "drawn in tools/foto/topics/t5_4.py"
@@ -192,7 +192,7 @@ def pictures(sources, add):
         ORIGIN, AUTHOR, LICENCE)
     add("znak-54.png", coat_of_arms(), ORIGIN, AUTHOR, LICENCE)
     icons = sources.icons
-    add("lokomotiva-54.png", icon(icons, "steam-locomotive", (40, 44, 52), CREAM_ALT),
-        GAME_ICONS + "steam-locomotive", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    # The steam engine of the century is the picture of the industrial
+    # revolution (lokomotiva-53), not drawn twice.
     add("parnik-54.png", icon(icons, "paddle-steamer", (250, 250, 244), BASE),
         GAME_ICONS + "paddle-steamer", ICON_AUTHORS, GAME_ICONS_LICENCE)

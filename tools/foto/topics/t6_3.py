@@ -1,9 +1,8 @@
 """Pictures of the topic Czechoslovakia from 1918 to 1938: the flag of the
-republic, maps of its lands and of what it lost in 1938, the towns of its
-history, and an aeroplane of the years of Štefánik."""
+republic, maps of its lands and of what it lost in 1938, and the towns of its
+history."""
 import maps
-from draw import (BASE, GAME_ICONS, GAME_ICONS_LICENCE, ICON_AUTHORS, NE_AUTHOR, NE_LICENCE, draw_map,
-                  flag_picture, icon)
+from draw import NE_AUTHOR, NE_LICENCE, draw_map, flag_picture
 from topics.t5_4 import HORNAD, IPEL, with_border
 
 ORIGIN = "drawn in tools/foto/topics/t6_3.py"
@@ -94,7 +93,6 @@ TOWNS = {
     "bratislava": (17.11, 48.14),
     "martin": (18.92, 49.07),
     "presov": (21.24, 49.00),
-    "zilina": (18.74, 49.22),
     "bradlo": (17.55, 48.68),
     "zlin": (17.67, 49.22),
 }
@@ -135,5 +133,4 @@ def pictures(sources, add):
         with_border(draw_map(dict(frame=(-2.0, 30.0, 49.0), rivers=[maps.DANUBE],
                                   places=[(11.58, 48.14)]), rings), (-2.0, 30.0, 49.0), CSR),
         MAP_ORIGIN, NE_AUTHOR, NE_LICENCE)
-    add("lietadlo-63.png", icon(sources.icons, "biplane", (250, 250, 244), BASE),
-        GAME_ICONS + "biplane", ICON_AUTHORS, GAME_ICONS_LICENCE)
+    # The biplane of the interwar tasks is the one of the war (dvojplosnik-61).

@@ -9,21 +9,6 @@ ORIGIN = "drawn in tools/foto/topics/t6_5.py"
 OURS = "Orvalda Kronela developers"
 GPL = "GPL-3.0-or-later"
 
-# Southern Slovakia and the south of Subcarpathian Ruthenia, which Hungary
-# took on 2 November 1938: from Žitný ostrov past Nové Zámky, Levice,
-# Lučenec, Rožňava and Košice to Uzhhorod and Mukachevo, down to the
-# border with Hungary along the Danube and the Ipeľ.
-CEDED_1938 = [
-    (17.20, 48.09), (17.35, 48.15), (17.60, 48.17), (17.78, 48.23), (17.95, 48.21),
-    (18.20, 48.15), (18.40, 48.20), (18.62, 48.27), (18.90, 48.25), (19.20, 48.30),
-    (19.50, 48.37), (19.70, 48.41), (20.00, 48.45), (20.30, 48.56), (20.55, 48.71),
-    (20.85, 48.66), (21.15, 48.74), (21.30, 48.79), (21.60, 48.66), (21.95, 48.63),
-    (22.30, 48.69), (22.75, 48.52), (22.95, 48.30), (22.70, 48.10), (22.15, 48.40),
-    (21.66, 48.40), (21.20, 48.50), (20.85, 48.55), (20.60, 48.52), (20.30, 48.30),
-    (20.10, 48.23), (19.85, 48.18), (19.60, 48.16), (19.30, 48.08), (18.95, 48.07),
-    (18.85, 47.95), (18.72, 47.80), (18.13, 47.76), (17.54, 47.89), (17.25, 48.02),
-]
-
 # What the insurgents held in central Slovakia in September 1944: Turiec,
 # the upper and middle Hron, Zvolen and the country round Banská Bystrica.
 UPRISING_1944 = [
@@ -56,7 +41,6 @@ PLACES = {
     "banska-bystrica": (19.15, 48.74),
     "dukla": (21.69, 49.40),
     "osviencim": (19.23, 50.04),
-    "mnichov": (11.58, 48.14),
     "viden": (16.37, 48.21),
 }
 
@@ -67,7 +51,6 @@ EUROPE = (2.0, 26.0, 50.0)
 EUROPE_RIVERS = [maps.DANUBE, RHINE, ELBE, VLTAVA, ODER, VISTULA, maps.VAH, maps.TISA, maps.MORAVA]
 
 MAPS = {
-    "mapa-arbitraz-65": dict(frame=(16.0, 23.6, 48.4), rivers=RIVERS, lakes=LAKES, areas=[CEDED_1938]),
     "mapa-povstanie-65": dict(frame=SLOVAKIA, rivers=RIVERS, lakes=LAKES, areas=[UPRISING_1944]),
     "mapa-zilina-65": dict(frame=SLOVAKIA, rivers=RIVERS, lakes=LAKES, places=[PLACES["zilina"]]),
     "mapa-bratislava-65": dict(frame=SLOVAKIA, rivers=RIVERS, lakes=LAKES, places=[PLACES["bratislava"]]),
@@ -76,8 +59,6 @@ MAPS = {
     "mapa-dukla-65": dict(frame=SLOVAKIA, rivers=RIVERS, lakes=LAKES, places=[PLACES["dukla"]]),
     "mapa-osviencim-65": dict(frame=(14.5, 24.5, 49.2), rivers=RIVERS, lakes=LAKES,
                               places=[PLACES["osviencim"]]),
-    "mapa-mnichov-65": dict(frame=EUROPE, rivers=EUROPE_RIVERS, lakes=LAKES,
-                            places=[PLACES["mnichov"]]),
     "mapa-viden-65": dict(frame=EUROPE, rivers=EUROPE_RIVERS, lakes=LAKES, places=[PLACES["viden"]]),
 }
 

@@ -1,6 +1,6 @@
-"""Pictures of the topic Svet po druhej svetovej vojne: New York (the
-Brandenburg Gate of Berlin is drawn by t5_1.py), maps of the divided countries and of Cuba, the flags of states born after the
-war, the first satellite and the atomic cloud."""
+"""Pictures of the topic Svet po druhej svetovej vojne: New York, maps of the
+divided countries and of Cuba, the flags of states born after the war, and
+the first satellite."""
 import math
 
 from draw import *  # noqa: F401,F403
@@ -186,5 +186,3 @@ def pictures(sources, add):
     add("vlajka-india-66.png", flag_india(), ORIGIN, OURS, GPL)
     add("vlajka-izrael-66.png", flag_israel(), ORIGIN, OURS, GPL)
     add("druzica-66.png", sputnik(), ORIGIN, OURS, GPL)
-    add("atomovy-hrib-66.png", icon(sources.icons, "mushroom-cloud", (236, 150, 70), (52, 44, 48)),
-        GAME_ICONS + "mushroom-cloud", ICON_AUTHORS, GAME_ICONS_LICENCE)

@@ -1,6 +1,6 @@
-"""Pictures of the topic Československo po roku 1945: the flag, the symbols
-and objects of the communist years and of the revolution of 1989, the
-guarded border, and maps of the towns and of the two states of 1993."""
+"""Pictures of the topic Československo po roku 1945: the objects of the
+communist years and of the revolution of 1989, the guarded border, and maps
+of the towns and of the two states of 1993."""
 import math
 
 from draw import *  # noqa: F401,F403
@@ -63,20 +63,6 @@ TOWNS = {
 }
 
 
-def flag_czechoslovakia():
-    """White over red, 2:3, with the blue wedge from the hoist to the middle."""
-    img = Image.new("RGB", (W, H), CREAM_ALT)
-    d = ImageDraw.Draw(img)
-    fw, fh = 342, 228
-    x0, y0 = (W - fw) // 2, (H - fh) // 2
-    d.rectangle((x0 + 6, y0 + 6, x0 + fw + 6, y0 + fh + 6), fill=tuple(c - 28 for c in CREAM_ALT))
-    d.rectangle((x0, y0, x0 + fw - 1, y0 + fh // 2 - 1), fill=(255, 255, 255))
-    d.rectangle((x0, y0 + fh // 2, x0 + fw - 1, y0 + fh - 1), fill=(215, 20, 26))
-    d.polygon([(x0, y0), (x0 + fw / 2, y0 + fh / 2), (x0, y0 + fh - 1)], fill=(17, 69, 126))
-    d.rectangle((x0, y0, x0 + fw - 1, y0 + fh - 1), outline=(150, 150, 150), width=1)
-    return img
-
-
 def guarded_border(icons):
     """The fortified western border: barbed-wire fence on posts and a guard
     tower behind it, in the dusk."""
@@ -103,11 +89,9 @@ def pictures(sources, add):
     for name, place in TOWNS.items():
         plan = dict(frame=CENTRAL, rivers=RIVERS, lakes=maps.CENTRAL_LAKES)
         add(name + ".png", with_borders(plan, sources, place), COUNTRY_ORIGIN, NE_AUTHOR, NE_LICENCE)
-    add("vlajka-csr-67.png", flag_czechoslovakia(), ORIGIN, OURS, GPL)
     add("hranica-67.png", guarded_border(sources.icons),
         ORIGIN + ", with the icon " + GAME_ICONS + "watchtower", ICON_AUTHORS, GAME_ICONS_LICENCE)
     for file, name, colour, background in (
-            ("kladivo-kosak-67.png", "hammer-sickle", GOLD, (196, 30, 36)),
             ("traktor-67.png", "farm-tractor", (196, 40, 36), CREAM),
             ("kluce-67.png", "keyring", (200, 170, 80), BASE),
             ("sviecka-67.png", "candle-light", (250, 226, 150), DEEP)):
