@@ -198,6 +198,8 @@ TEST(OwnItemChecks, RefusedWithTheReasonAndLine) {
         {OwnKind::Test, {"Kto [a]?", "a", "b", "c"}, "znak \"[\""},
         {OwnKind::Spr, {"#komentár", "0"}, "nesmie začínať znakom \"#\""},
         {OwnKind::Spoj, {"a|b", "c"}, "znak \"|\""},
+        {OwnKind::Spoj, {"a->b", "c"}, "\"->\" v pojme"},
+        {OwnKind::Spoj, {"a", "b->c"}, nullptr},
         {OwnKind::Spoj, {std::string(19, 'x'), "c"}, "pojem \"xxx"},
         {OwnKind::Spr, {"Riadok\ndruhý", "1"}, "zalomenie riadka"},
         {OwnKind::Test, {"Známa?", "a", "b", "c"}, "už v téme je"},

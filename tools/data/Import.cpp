@@ -404,7 +404,8 @@ namespace {
 
 struct FieldRule {
     const char* Name;
-    int MaxWidth; // 0: no limit
+    int MaxWidth;        // 0: no limit
+    bool IsTerm = false; // the left side of a pair
 };
 
 // What each field is called and how wide its place on the screen is.
@@ -414,7 +415,7 @@ const std::vector<FieldRule>& Rules(OwnKind kind) {
         {"správna odpoveď", Layout::Test::Answer(1).Width},
         {"prvá nesprávna odpoveď", Layout::Test::Answer(2).Width},
         {"druhá nesprávna odpoveď", Layout::Test::Answer(3).Width}};
-    static const std::vector<FieldRule> spoj = {{"pojem", Layout::Spoj::Label(1).Width},
+    static const std::vector<FieldRule> spoj = {{"pojem", Layout::Spoj::Label(1).Width, true},
                                                 {"dvojica", Layout::Spoj::OvalTextWidth}};
     static const std::vector<FieldRule> spr = {{"tvrdenie", Layout::Spravne::Label(1).Width},
                                                {"pravda", 0}};
@@ -446,6 +447,9 @@ std::string FieldFault(const std::string& field, const FieldRule& rule, OwnKind 
     if (out[0] == '#') return name + ": nesmie začínať znakom \"#\" (program taký riadok vynechá)";
     if (kind == OwnKind::Spoj && out.find('|') != std::string::npos)
         return name + ": znak \"|\" v dvojici byť nesmie (oddeľuje pojem od dvojice)";
+    // Learning platforms split a pair at the first "->", which nothing escapes.
+    if (rule.IsTerm && out.find("->") != std::string::npos)
+        return name + ": \"->\" v pojme byť nesmie (vo formáte GIFT oddeľuje pojem od dvojice)";
     if (rule.MaxWidth > 0) {
         int width = measure(out);
         if (width > rule.MaxWidth)
