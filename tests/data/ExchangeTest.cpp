@@ -285,11 +285,13 @@ TEST(OwnBanks, OwnItemsJoinTheirSectionAndABadSourceIsLeftAlone) {
     data.Write("vlastne/spoj/1-2.txt", "[1-2]\nŠľachta|stav\n");
     const std::string wrongHeader = "[1-1]\nx|y\n";
     data.Write("vlastne/spoj/2-1.txt", wrongHeader);
+    data.Write("vlastne/spoj/2-2.txt", "[2-2]\nx|y\n[1-1]\n");
     PackReport report = PackWithOwnSources(bank, "spoj", data.Path());
     ASSERT_FALSE(report.Error) << *report.Error;
     EXPECT_EQ(report.OwnItems, 1);
     EXPECT_TRUE(Mentions(report.Warnings, "2-1.txt: prvý riadok musí byť hlavička [2-1]"))
         << Joined(report.Warnings);
+    EXPECT_TRUE(Mentions(report.Warnings, "2-2.txt:3: znak \"[\"")) << Joined(report.Warnings);
     auto packed = ReadDataFile(data.Path() + "/spoj.dat");
     ASSERT_TRUE(packed);
     EXPECT_EQ(*packed, (LineList{"[1-1]", "a|b", "[1-2]", "c|d", Cp("Šľachta|stav")}));

@@ -33,6 +33,13 @@ OwnSource ReadOwnSource(const std::string& path, int era, int topic) {
             out.Lines.clear();
             return out;
         }
+        // A "[" would end the topic's section in the bank early.
+        if (converted->find('[') != std::string::npos) {
+            out.Fault =
+                path + ":" + std::to_string(i + 1) + ": znak \"[\" smie byť len v hlavičke sekcie";
+            out.Lines.clear();
+            return out;
+        }
         out.Lines.push_back(std::move(*converted));
     }
     return out;

@@ -19,7 +19,8 @@ std::string OwnSourcePath(const std::string& dataDir, const std::string& bank, i
 
 // The lines of an own source after its header, in Windows-1250. The message
 // (UTF-8) says what is wrong when the file cannot be read, has a character
-// that Windows-1250 lacks or does not begin with the topic's header.
+// that Windows-1250 lacks, a "[" after its header or does not begin with the
+// topic's header.
 struct OwnSource {
     LineList Lines;
     std::string Fault;
