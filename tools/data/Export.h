@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // The banks in the order test, spoj, spr, obr (Windows-1250 lines).
 using Banks = std::array<LineList, 4>;
@@ -39,6 +40,7 @@ std::string XmlEscape(const std::string& utf8);
 
 std::string ExportGift(const Banks& banks, const ExportChoice& choice, ExportCounts& counts);
 
-// `photoDir` is the folder of the photographs (the asset tree's bmp/foto).
+// The photographs are read from the asset directory `cdDir`; a picture task
+// whose photograph is missing is left out and named in `counts`.
 std::string ExportMoodleXml(const Banks& banks, const ExportChoice& choice,
                             const std::string& cdDir, ExportCounts& counts);
