@@ -44,6 +44,10 @@ CSV
 refused csv "$WORK/mixed.csv" 2-2 "riadok 3: otázka: znak \"Ō\""
 grep -qF "riadok 4: má 2 polia" "$WORK/err" || fail "the missing fields are not named"
 
+# Measured with the program's own font: a term wider than its column.
+printf 'pojem;dvojica\nVeľkomoravské knieža Svätopluk I.;vládca\n' >"$WORK/wide.csv"
+refused csv "$WORK/wide.csv" 2-2 "na obrazovke je miesto na 180"
+
 # With --preskoc-chybne the sound question goes in and the others are named.
 "$DATA_TOOL" import --format csv "$WORK/mixed.csv" --topic 2-2 --data "$WORK/hd" --cd "$WORK/cd" \
   --preskoc-chybne >"$WORK/out" 2>"$WORK/err" || fail "--preskoc-chybne: $(cat "$WORK/err")"

@@ -453,8 +453,8 @@ std::string FieldFault(const std::string& field, const FieldRule& rule, OwnKind 
     if (rule.MaxWidth > 0) {
         int width = measure(out);
         if (width > rule.MaxWidth)
-            return name + " " + Shown(field) + " je široká " + std::to_string(width) +
-                   " bodov, na obrazovke má miesto " + std::to_string(rule.MaxWidth);
+            return name + " " + Shown(field) + ": text má šírku " + std::to_string(width) +
+                   " bodov, na obrazovke je miesto na " + std::to_string(rule.MaxWidth);
     }
     return {};
 }
