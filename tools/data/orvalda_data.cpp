@@ -150,9 +150,10 @@ std::string WithSlash(std::string dir) {
     return dir;
 }
 
-// The data and asset directories: given ones, else those of ORVALDA.INI.
-bool FindDirectories(std::string& data, std::string& cd) {
-    if (data.empty() || cd.empty()) {
+// The data and asset directories: given ones, else those of ORVALDA.INI
+// (the asset directory only when `needCd`).
+bool FindDirectories(std::string& data, std::string& cd, bool needCd = true) {
+    if (data.empty() || (cd.empty() && needCd)) {
         if (!LoadSettings()) {
             std::cerr << "orvalda-data: nastavenia " << kSettingsFileName
                       << " sa nenašli; zadajte --data a --cd alebo spustite orvalda-setup\n";
@@ -201,7 +202,8 @@ int Export(const std::vector<std::string>& args) {
         for (int k = 0; k < 4; ++k)
             choice.Kinds[k] = k == int(kind);
     }
-    if (!FindDirectories(data, cd)) return 1;
+    // GIFT has no pictures, so it needs no asset directory.
+    if (!FindDirectories(data, cd, format != "gift")) return 1;
     Banks banks;
     for (int k = 0; k < 4; ++k) {
         if (!choice.Kinds[k]) continue;
@@ -302,7 +304,8 @@ int Import(const std::vector<std::string>& args) {
                      "nemožno zmerať; nič sa nezmenilo\n";
         return 1;
     }
-    auto lock = os::FileLock::Acquire(data + kDataLockName, kDataLockWaitMs);
+    HdDir = data; // the lock of this data directory, as the program takes it
+    auto lock = LockDataDirectory();
     if (!lock.Held()) {
         std::cerr << "orvalda-data: dátový priečinok je zamknutý (" << lock.Error()
                   << "); nič sa nezmenilo\n";
