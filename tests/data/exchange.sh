@@ -36,6 +36,10 @@ pairs=$(grep -c '|' "$WORK/banks/spoj.txt")
 [ "$(count multichoice)" -eq $((tests + pictures)) ] ||
   fail "$(count multichoice) multiple choice for $tests tests and $pictures picture tasks"
 [ "$(count truefalse)" -eq "$statements" ] || fail "$(count truefalse) true or false for $statements"
+true_right=$(xmllint --huge --xpath \
+  "count(//question[@type='truefalse']/answer[@fraction='100'][text='true'])" "$WORK/all.xml")
+[ "$true_right" -eq "$(grep -c '^1..' "$WORK/banks/spr.txt")" ] ||
+  fail "$true_right true statements marked right in the XML"
 subquestions=$(xmllint --huge --xpath "count(//question[@type='matching']/subquestion)" "$WORK/all.xml")
 [ "$subquestions" -eq "$pairs" ] || fail "$subquestions matching pairs for $pairs"
 files=$(xmllint --huge --xpath "count(//questiontext/file[@encoding='base64'])" "$WORK/all.xml")

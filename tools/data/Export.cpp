@@ -194,9 +194,9 @@ std::string HtmlText(const std::string& utf8) {
     return XmlText("<p>" + XmlEscape(utf8) + "</p>");
 }
 
-std::string Answer(int fraction, const std::string& utf8) {
-    return "    <answer fraction=\"" + std::to_string(fraction) + "\" format=\"html\">" +
-           HtmlText(utf8) + "<feedback format=\"html\"><text></text></feedback></answer>\n";
+std::string Answer(int fraction, const std::string& text, const char* format = "html") {
+    return "    <answer fraction=\"" + std::to_string(fraction) + "\" format=\"" + format + "\">" +
+           text + "<feedback format=\"html\"><text></text></feedback></answer>\n";
 }
 
 std::string Head(const char* type, const std::string& name, const std::string& text) {
@@ -211,8 +211,8 @@ std::string Multichoice(const std::string& name, const std::string& text,
     return Head("multichoice", name, text) +
            "    <single>true</single>\n    <shuffleanswers>1</shuffleanswers>\n"
            "    <answernumbering>abc</answernumbering>\n" +
-           Answer(100, U(item.Right)) + Answer(0, U(item.Wrong1)) + Answer(0, U(item.Wrong2)) +
-           "  </question>\n";
+           Answer(100, HtmlText(U(item.Right))) + Answer(0, HtmlText(U(item.Wrong1))) +
+           Answer(0, HtmlText(U(item.Wrong2))) + "  </question>\n";
 }
 
 } // namespace
@@ -247,7 +247,9 @@ std::string ExportMoodleXml(const Banks& banks, const ExportChoice& choice,
             const auto& s = items.Statements[i];
             out += Head("truefalse", QuestionName(era, topic, "pravda", i + 1),
                         HtmlText(U(s.Statement))) +
-                   Answer(s.IsTrue ? 100 : 0, "true") + Answer(s.IsTrue ? 0 : 100, "false") +
+                   // The platform tells the two answers apart by these plain words.
+                   Answer(s.IsTrue ? 100 : 0, XmlText("true"), "moodle_auto_format") +
+                   Answer(s.IsTrue ? 0 : 100, XmlText("false"), "moodle_auto_format") +
                    "  </question>\n";
             ++counts.TrueFalse;
         }
