@@ -11,6 +11,7 @@ PACKAGES=(
   hunspell hunspell-sk
   xvfb xauth xdotool imagemagick
   desktop-file-utils appstream
+  nodejs npm libxml2-utils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
