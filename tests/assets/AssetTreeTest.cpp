@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -227,7 +228,8 @@ struct JpegErrors {
     bool damaged = false;
 };
 
-std::optional<JpegInfo> DecodeJpeg(const fs::path& path) {
+// Decodes a JPEG whole; with pixels, keeps its decoded rows there.
+std::optional<JpegInfo> DecodeJpeg(const fs::path& path, std::string* pixels = nullptr) {
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return std::nullopt;
     jpeg_decompress_struct cinfo{};
@@ -257,6 +259,7 @@ std::optional<JpegInfo> DecodeJpeg(const fs::path& path) {
     while (cinfo.output_scanline < cinfo.output_height) {
         JSAMPROW rows[1] = {row.data()};
         jpeg_read_scanlines(&cinfo, rows, 1);
+        if (pixels) pixels->append(row.begin(), row.end());
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
@@ -301,6 +304,39 @@ TEST(AssetTree, PhotographsAreWholeBaselineJpegsOfThePhotoFrame) {
         EXPECT_EQ(jpeg->Height, kPhotoHeight) << name;
     }
     EXPECT_GT(count, 0);
+}
+
+// One file per picture: two photographs that decode to the same pixels are
+// the same artwork under two names, and a task should name the one file.
+TEST(AssetTree, NoTwoPhotographsDecodeToTheSamePixels) {
+    std::string folder = Asset::FotoDir;
+    folder.pop_back();
+    const auto dir = Resolve(folder);
+    ASSERT_TRUE(dir && fs::is_directory(*dir)) << folder;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(*dir))
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    // Pixels are compared whole only where their hashes meet, so that the
+    // whole tree never has to be held in memory at once.
+    std::map<size_t, std::vector<fs::path>> byHash;
+    for (const auto& path : files) {
+        std::string pixels;
+        if (!DecodeJpeg(path, &pixels) || pixels.empty()) continue; // reported above
+        byHash[std::hash<std::string>{}(pixels)].push_back(path);
+    }
+    for (const auto& [hash, paths] : byHash) {
+        for (size_t i = 0; i < paths.size(); ++i) {
+            std::string first;
+            DecodeJpeg(paths[i], &first);
+            for (size_t j = i + 1; j < paths.size(); ++j) {
+                std::string second;
+                DecodeJpeg(paths[j], &second);
+                EXPECT_NE(first, second) << paths[i].filename() << " and " << paths[j].filename()
+                                         << " are the same picture";
+            }
+        }
+    }
 }
 
 TEST(AssetTree, EveryPictureTaskHasItsPhotographAndNoPhotographIsUnused) {

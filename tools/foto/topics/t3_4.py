@@ -23,7 +23,6 @@ NOVE_ZAMKY = (18.16, 47.99)
 FILAKOVO = (19.82, 48.27)
 SIGET = (17.80, 46.05)
 BRATISLAVA = (17.11, 48.14)
-TRNAVA = (17.59, 48.38)
 
 # --- The kingdom split in three, about 1570 ----------------------------------
 
@@ -80,8 +79,6 @@ MAPS = {
                              places=[FILAKOVO]),
     "mapa-bratislava-34": dict(frame=SLOVAKIA, rivers=maps.CENTRAL_RIVERS, lakes=maps.CENTRAL_LAKES,
                                places=[BRATISLAVA]),
-    "mapa-trnava-34": dict(frame=SLOVAKIA, rivers=maps.CENTRAL_RIVERS, lakes=maps.CENTRAL_LAKES,
-                           places=[TRNAVA]),
     "mapa-osmani-34": dict(frame=THREE, rivers=SOUTH_RIVERS, lakes=maps.CENTRAL_LAKES,
                            areas=[OTTOMAN_HUNGARY]),
     "mapa-kralovske-uhorsko-34": dict(frame=THREE, rivers=SOUTH_RIVERS, lakes=maps.CENTRAL_LAKES,

@@ -279,6 +279,21 @@ RHONE = [(6.14, 46.20), (5.80, 46.00), (4.83, 45.76), (4.85, 44.93), (4.80, 43.9
 LEMAN = [(6.14, 46.21), (6.25, 46.35), (6.55, 46.50), (6.92, 46.40), (6.85, 46.36), (6.55, 46.43),
          (6.30, 46.30), (6.16, 46.22)]
 
+# The rivers of the five eastern towns, so that they stand where a pupil
+# knows them: the Hornád by Spišská Nová Ves and Košice down to the Slaná
+# (Sajó) below Miskolc, the Torysa by Sabinov and Prešov, and the Topľa by
+# Bardejov; the Poprad runs north past Levoča's hills.
+HORNAD = [(20.20, 48.98), (20.56, 48.94), (20.85, 48.88), (21.00, 48.89), (21.15, 48.80),
+          (21.26, 48.72), (21.30, 48.55), (21.20, 48.30), (21.07, 48.00)]
+SLANA = [(20.10, 48.73), (20.53, 48.66), (20.65, 48.40), (20.80, 48.20), (21.07, 48.00),
+         (21.30, 47.95)]
+TORYSA = [(20.70, 49.25), (20.96, 49.15), (21.10, 49.08), (21.22, 49.00), (21.28, 48.85),
+          (21.33, 48.62)]
+TOPLA = [(21.20, 49.40), (21.28, 49.29), (21.45, 49.10), (21.60, 48.85), (21.72, 48.62),
+         (21.75, 48.50)]
+POPRAD = [(20.10, 49.05), (20.30, 49.06), (20.45, 49.25), (20.65, 49.35), (20.75, 49.50)]
+EAST_RIVERS = [HORNAD, SLANA, TORYSA, TOPLA, POPRAD]
+
 WEST_CENTRAL = (-5.0, 25.0, 47.5)
 GERMAN_RIVERS = [DANUBE, RHINE, ELBE, RHONE]
 
@@ -293,7 +308,7 @@ MAPS = {
                             places=[PLACES["trident"]]),
     "mapa-mohuc-42": dict(frame=WEST_CENTRAL, rivers=GERMAN_RIVERS, lakes=[LEMAN],
                           places=[PLACES["mohuc"]]),
-    "mapa-pentapolitana-42": dict(frame=(15.0, 22.6, 48.1), rivers=CENTRAL_RIVERS, lakes=CENTRAL_LAKES,
+    "mapa-pentapolitana-42": dict(frame=(18.6, 22.6, 48.75), rivers=CENTRAL_RIVERS + EAST_RIVERS, lakes=CENTRAL_LAKES,
                                   places=[PLACES[p] for p in ("kosice", "presov", "bardejov", "levoca",
                                                               "sabinov")]),
 }

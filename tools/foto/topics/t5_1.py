@@ -1,15 +1,11 @@
 """Pictures of the topic Osvietenský absolutizmus: the lands and towns of
-Maria Theresa and Joseph II on maps, Silesia and Poland-Lithuania, the arms
-of Hungary and Austria, the Winter Palace and the Brandenburg Gate."""
-import math
-
+Maria Theresa and Joseph II on maps, Silesia and Poland-Lithuania, the Winter
+Palace and the Brandenburg Gate. The arms of Hungary and Austria are those of
+the topic of the Habsburg kingdoms (tools/foto/topics/t4_4.py)."""
 import maps
 from draw import *  # noqa: F401,F403
-from draw import draw_map, emblem_card
+from draw import draw_map
 
-HERE = "drawn in tools/foto/topics/t5_1.py"
-US = "Orvalda Kronela developers"
-GPL = "GPL-3.0-or-later"
 NE_HERE = ("world-atlas 2.0.2 (npm), land-50m: Natural Earth; rivers, areas and places "
            "authored in tools/foto/maps.py and tools/foto/topics/t5_1.py")
 
@@ -74,9 +70,7 @@ POLAND_1772 = [
 
 # --- Places ---------------------------------------------------------------
 
-BRATISLAVA = (17.11, 48.14)
 BANSKA_STIAVNICA = (18.90, 48.45)
-TRNAVA = (17.59, 48.38)
 VIENNA = (16.37, 48.21)
 PETERSBURG = (30.32, 59.94)
 
@@ -92,83 +86,10 @@ MAPS = {
     "mapa-petrohrad-51": dict(frame=(4.0, 50.0, 57.0), places=[PETERSBURG]),
 }
 
-# --- Arms -----------------------------------------------------------------
-
-RED = (0.78, 0.10, 0.16)
-SILVER = (1.0, 1.0, 1.0)
-GREEN = (0.16, 0.50, 0.22)
-GOLD_RGB = tuple(c / 255 for c in GOLD)
-
-
-def hungary(ctx):
-    """The arms of the Kingdom of Hungary: per pale, barry of eight gules and
-    argent; and gules, on a triple mount vert a crown or, from it a patriarchal
-    cross argent. Shield 220 × 260."""
-    w, h = 220, 260
-    half = w / 2
-    bar = h / 8
-    for i in range(8):
-        ctx.set_source_rgb(*(RED if i % 2 == 0 else SILVER))
-        ctx.rectangle(0, i * bar, half, bar + 0.5)
-        ctx.fill()
-    ctx.set_source_rgb(*RED)
-    ctx.rectangle(half, 0, half, h)
-    ctx.fill()
-    cx = half + half / 2
-    # The triple mount: three rounded hills, the middle one higher, kept
-    # clear of the curve of the shield.
-    ctx.set_source_rgb(*GREEN)
-    ground = h * 0.80
-    for dx, top, r in ((-27, ground - 24, 15), (27, ground - 24, 15), (0, ground - 38, 16)):
-        ctx.arc(cx + dx, top + r, r, math.pi, 0)
-        ctx.line_to(cx + dx + r, ground)
-        ctx.line_to(cx + dx - r, ground)
-        ctx.close_path()
-        ctx.fill()
-    hill_top = ground - 38
-    # The patriarchal cross rises from a small crown on the middle hill.
-    ctx.set_source_rgb(*SILVER)
-    stem = 10
-    ctx.rectangle(cx - stem / 2, 28, stem, hill_top - 28)
-    ctx.rectangle(cx - 22, 52, 44, stem)
-    ctx.rectangle(cx - 32, 88, 64, stem)
-    ctx.fill()
-    ctx.set_source_rgb(*GOLD_RGB)
-    cy = hill_top + 2
-    ctx.move_to(cx - 15, cy)
-    ctx.line_to(cx - 17, cy - 16)
-    ctx.line_to(cx - 8, cy - 8)
-    ctx.line_to(cx, cy - 19)
-    ctx.line_to(cx + 8, cy - 8)
-    ctx.line_to(cx + 17, cy - 16)
-    ctx.line_to(cx + 15, cy)
-    ctx.close_path()
-    ctx.fill()
-    # The pale line between the two halves.
-    ctx.set_source_rgba(0.1, 0.15, 0.2, 0.6)
-    ctx.set_line_width(1.5)
-    ctx.move_to(half, 0)
-    ctx.line_to(half, h)
-    ctx.stroke()
-
-
-def austria(ctx):
-    """The arms of the Archduchy of Austria: gules, a fess argent
-    (red, white, red in three equal bands). Shield 210 × 250."""
-    w, h = 210, 250
-    ctx.set_source_rgb(*RED)
-    ctx.paint()
-    ctx.set_source_rgb(*SILVER)
-    ctx.rectangle(0, h / 3, w, h / 3)
-    ctx.fill()
-
-
 def pictures(sources, add):
     rings = sources.land
     for name, plan in MAPS.items():
         add(name + ".png", draw_map(plan, rings), NE_HERE, NE_AUTHOR, NE_LICENCE)
-    add("erb-uhorsko-51.png", emblem_card(hungary, 220, 260, "shield"), HERE, US, GPL)
-    add("erb-rakusko-51.png", emblem_card(austria, 210, 250, "shield"), HERE, US, GPL)
     add("zimny-palac-51.jpg", monument(sources.categorization, "zimniPalace.webp"),
         GC_CAT + "zimniPalace.webp (commons: WinterPalactNight-center.jpg)", "AndreyA",
         "public domain")

@@ -23,6 +23,13 @@ CENTRAL = dict(frame=(15.0, 22.6, 48.1), rivers=maps.CENTRAL_RIVERS, lakes=maps.
 # of Bonifacio; the area is cut to the land.
 CORSICA = [(8.40, 41.33), (9.75, 41.33), (9.75, 43.10), (8.40, 43.10)]
 
+# Elba and Saint Helena are too small to show at the scale that places them,
+# so they are marked by a ring round the island rather than by a dot that
+# would hide it; Saint Helena, a speck in the ocean, gets a close-up as well.
+ELBA = [(10.05, 42.68), (10.48, 42.68), (10.48, 42.90), (10.05, 42.90)]
+ST_HELENA = (-5.72, -15.95)
+ST_HELENA_BOX = [(-5.85, -16.05), (-5.60, -16.05), (-5.60, -15.85), (-5.85, -15.85)]
+
 # The Elbe and the Rhine, traced through the towns on their banks.
 ELBE = [
     (15.55, 50.70), (15.20, 50.30), (14.47, 50.35), (14.20, 50.78), (13.74, 51.05),
@@ -41,8 +48,6 @@ UPPER_DANUBE = [(8.50, 47.95), (9.99, 48.40), (11.42, 48.76), (12.10, 49.02), (1
 
 MAPS = {
     "mapa-korzika-52": dict(frame=(0.0, 22.0, 41.0), areas=[CORSICA]),
-    "mapa-elba-52": dict(frame=(4.0, 16.0, 42.5), places=[(10.25, 42.77)]),
-    "mapa-svata-helena-52": dict(frame=(-45.0, 25.0, -12.0), places=[(-5.72, -15.95)]),
     "mapa-slavkov-52": dict(CENTRAL, places=[(16.76, 49.13)]),
     "mapa-trafalgar-52": dict(frame=(-14.0, 6.0, 39.0), places=[(-6.03, 36.18)]),
     "mapa-moskva-52": dict(frame=(0.0, 50.0, 53.0), places=[(37.62, 55.75)]),
@@ -73,6 +78,46 @@ def cockade():
     return img
 
 
+def map_xy(frame, lon, lat):
+    """Where a place falls on a map of the given frame, as draw_map puts it."""
+    west, east, mid_lat = frame
+    kx = math.cos(math.radians(mid_lat))
+    scale = W / ((east - west) * kx)
+    return (lon - west) * kx * scale, H / 2 - (lat - mid_lat) * scale
+
+
+def ring(img, xy, r):
+    """A ring in the colour of the marked areas, round a place too small for a dot."""
+    x, y = xy
+    d = ImageDraw.Draw(img)
+    d.ellipse((x - r - 2, y - r - 2, x + r + 2, y + r + 2), outline=(255, 255, 255), width=7)
+    d.ellipse((x - r, y - r, x + r, y + r), outline=AREA, width=3)
+
+
+def elba(land):
+    frame = (7.8, 12.8, 42.5)
+    img = draw_map(dict(frame=frame, areas=[ELBA]), land)
+    ring(img, map_xy(frame, 10.26, 42.78), 30)
+    return img
+
+
+def saint_helena(land):
+    """The South Atlantic between Brazil and Africa with the island ringed,
+    and a close-up of the island in the upper left corner."""
+    frame = (-45.0, 25.0, -12.0)
+    img = draw_map(dict(frame=frame), land)
+    spot = map_xy(frame, *ST_HELENA)
+    ring(img, spot, 12)
+    close = draw_map(dict(frame=(-6.05, -5.39, -15.955), areas=[ST_HELENA_BOX]), land)
+    cw, ch = 174, 118
+    box = (10, 10, 10 + cw, 10 + ch)
+    d = ImageDraw.Draw(img)
+    d.line((box[2], box[3], spot[0] - 10, spot[1] - 9), fill=AREA, width=3)
+    img.paste(close.resize((cw, ch), Image.LANCZOS), box[:2])
+    d.rectangle((box[0] - 1, box[1] - 1, box[2], box[3]), outline=AREA, width=3)
+    return img
+
+
 def pictures(sources, add):
     add("vlajka-francuzsko-52.png", stripe_flag([FR_BLUE, FR_WHITE, FR_RED], vertical=True),
         ORIGIN, OURS, GPL)
@@ -87,3 +132,5 @@ def pictures(sources, add):
     for name, plan in MAPS.items():
         add(name + ".png", draw_map(plan, sources.land), MAP_ORIGIN,
             NE_AUTHOR, NE_LICENCE)
+    add("mapa-elba-52.png", elba(sources.land), MAP_ORIGIN, NE_AUTHOR, NE_LICENCE)
+    add("mapa-svata-helena-52.png", saint_helena(sources.land), MAP_ORIGIN, NE_AUTHOR, NE_LICENCE)
