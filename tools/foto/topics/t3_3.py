@@ -61,6 +61,7 @@ NAPLES = [
 
 PLACES = {
     "augsburg": (10.90, 48.37),
+    "trnava": (17.59, 48.38),
     "kremnica": (18.92, 48.70),
     "banska-stiavnica": (18.90, 48.46),
     "rozhanovce": (21.35, 48.75),
@@ -86,6 +87,7 @@ MAPS = {
     "mapa-uhorsko-33": dict(frame=(12.5, 29.5, 46.8), rivers=HUNGARY_RIVERS, lakes=maps.CENTRAL_LAKES,
                             areas=[HUNGARY_1250]),
     "mapa-slana-33": _slovakia(river=SLANA),
+    "mapa-trnava-33": _slovakia(places=[PLACES["trnava"]]),
     # The two mining towns lie close together: on a map of central Slovakia
     # alone their places by the Hron are told apart at a glance.
     "mapa-kremnica-33": _slovakia(frame=MID_SLOVAKIA, places=[PLACES["kremnica"]]),
