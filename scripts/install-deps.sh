@@ -11,6 +11,7 @@ PACKAGES=(
   hunspell hunspell-sk
   xvfb xauth xdotool imagemagick
   desktop-file-utils appstream
+  libxlsxwriter-dev chromium python3-openpyxl
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
