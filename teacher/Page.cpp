@@ -41,11 +41,13 @@ th[aria-sort=ascending]::after{content:" \25B2";color:var(--blue)}
 th[aria-sort=descending]::after{content:" \25BC";color:var(--blue)}
 td.num,th.num{text-align:right;font-variant-numeric:tabular-nums}
 .grid td{text-align:center;min-width:46px;white-space:nowrap}
+.grid td,.grid tbody th{vertical-align:middle}
 .grid th.topic{text-align:center;font-size:12px;max-width:180px;white-space:normal}
 .grid td .n{font-size:11px;color:#3b4654}
 .grid td b{font-size:14px}
 .g1{background:#b9e4c0}.g2{background:#dcefb4}.g3{background:#fbeaa0}.g4{background:#f9cf9b}.g5{background:#f3a5a0}
-.legend span{display:inline-block;padding:1px 8px;margin-right:4px;border:1px solid var(--line)}
+.legend .sw{display:inline-block;padding:1px 8px;margin-right:4px;border:1px solid var(--line)}
+.grid .first{border-left:2px solid #8ea2b8}
 .pupil{border-top:1px solid var(--line);margin-top:18px;padding-top:4px}
 .aka{margin:0 0 6px;color:#55606d}
 .sum{margin:2px 0 8px}
@@ -180,20 +182,20 @@ struct Writer {
         *this << "</div>\n";
     }
 
-    void GradeCell(const std::vector<const Game*>& games) {
+    void GradeCell(const std::vector<const Game*>& games, bool first) {
         if (games.empty()) {
-            *this << "<td data-v=\"\"></td>";
+            *this << (first ? "<td class=\"first\" data-v=\"\"></td>" : "<td data-v=\"\"></td>");
             return;
         }
         int best = 5;
         for (const Game* g : games)
             best = std::min(best, g->Grade);
         const long n = long(games.size());
-        *this << "<td class=\"g" << std::to_string(best) << "\" data-v=\""
-              << std::to_string(best * 10000 - std::min(n, 9999L)) << "\" title=\"najlepšia známka "
-              << std::to_string(best) << ", " << Plural(n, "hra", "hry", "hier") << "\"><b>"
-              << std::to_string(best) << "</b> <span class=\"n\">" << std::to_string(n)
-              << "×</span></td>";
+        *this << "<td class=\"g" << std::to_string(best) << (first ? " first" : "")
+              << "\" data-v=\"" << std::to_string(best * 10000 - std::min(n, 9999L))
+              << "\" title=\"najlepšia známka " << std::to_string(best) << ", "
+              << Plural(n, "hra", "hry", "hier") << "\"><b>" << std::to_string(best)
+              << "</b> <span class=\"n\">" << std::to_string(n) << "×</span></td>";
     }
 
     void ClassSummary(const Class& c) {
@@ -242,24 +244,29 @@ struct Writer {
             int topic = it->first, span = 0;
             for (auto j = it; j != columns.end() && j->first == topic; ++j)
                 ++span;
-            *this << "<th class=\"topic\" colspan=\"" << std::to_string(span) << "\">"
+            *this << "<th class=\"topic first\" colspan=\"" << std::to_string(span) << "\">"
                   << Esc(TopicName(topic)) << "</th>";
             std::advance(it, span);
         }
         *this << "</tr><tr>";
-        int col = 1;
-        for (const auto& [topic, kind] : columns)
-            *this << "<th data-col=\"" << std::to_string(col++) << "\" data-type=\"num\" title=\""
+        int col = 1, lastTopic = 0;
+        for (const auto& [topic, kind] : columns) {
+            *this << "<th data-col=\"" << std::to_string(col++) << "\" data-type=\"num\""
+                  << (topic != lastTopic ? " class=\"first\"" : "") << " title=\""
                   << Esc(TopicKind(topic, kind)) << "\">" << Esc(KindName(kind)) << "</th>";
+            lastTopic = topic;
+        }
         *this << "</tr></thead><tbody>\n";
         for (const Pupil& p : c.Pupils) {
             *this << "<tr><th scope=\"row\"><a href=\"#z-" << std::to_string(pupilId[&p]) << "\">"
                   << Esc(p.Name) << "</a></th>";
-            for (const auto& [topic, kind] : columns) {
-                std::vector<const Game*> games;
-                for (const Game& g : p.Games)
-                    if (g.TopicNo == topic && g.Kind == kind) games.push_back(&g);
-                GradeCell(games);
+            std::map<std::pair<int, int>, std::vector<const Game*>> games;
+            for (const Game& g : p.Games)
+                games[{g.TopicNo, g.Kind}].push_back(&g);
+            int lastTopic = 0;
+            for (const auto& tk : columns) {
+                GradeCell(games[tk], tk.first != lastTopic);
+                lastTopic = tk.first;
             }
             *this << "</tr>\n";
         }
@@ -449,12 +456,13 @@ struct Writer {
               << " <small>" << Plural(long(c.Pupils.size()), "žiak", "žiaci", "žiakov") << ", "
               << Plural(games, "hra", "hry", "hier") << "</small></h2>\n";
         ClassSummary(c);
-        *this
-            << "<h3>Najlepšia známka a počet hier podľa tém</h3>\n"
-               "<p class=\"legend\">Známka: <span class=\"g1\">1</span><span class=\"g2\">2</span>"
-               "<span class=\"g3\">3</span><span class=\"g4\">4</span><span class=\"g5\">5</span>"
-               " <span class=\"muted\">(v bunke najlepšia známka a počet hier; stĺpce sa triedia "
-               "kliknutím na hlavičku)</span></p>\n";
+        *this << "<h3>Najlepšia známka a počet hier podľa tém</h3>\n"
+                 "<p class=\"legend\">Známka: <span class=\"sw g1\">1</span><span class=\"sw "
+                 "g2\">2</span>"
+                 "<span class=\"sw g3\">3</span><span class=\"sw g4\">4</span><span class=\"sw "
+                 "g5\">5</span>"
+                 " <span class=\"muted\">(v bunke najlepšia známka a počet hier; stĺpce sa triedia "
+                 "kliknutím na hlavičku)</span></p>\n";
         for (int era = 1; era <= kEraCount; ++era)
             EraGrid(c, era);
         Missed(c);

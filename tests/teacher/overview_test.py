@@ -182,8 +182,8 @@ class Overview(unittest.TestCase):
         jana = next(r for r in heads["rows"] if r and r[0]["text"] == "Jana Nováková")
         cells = [c["text"] for c in jana[1:]]
         self.assertEqual(cells, ["4 1×", "1 2×", "1 2×", ""])
-        self.assertEqual(jana[1]["attrs"]["class"], "g4")
-        self.assertEqual(jana[2]["attrs"]["class"], "g1")
+        self.assertIn("g4", jana[1]["attrs"]["class"].split())
+        self.assertIn("g1", jana[2]["attrs"]["class"].split())
         peter = next(r for r in heads["rows"] if r and r[0]["text"] == "Peter Horváth")
         self.assertEqual([c["text"] for c in peter[1:]], ["1 1×", "3 1×", "", "2 1×"])
         eva = next(r for r in heads["rows"] if r and r[0]["text"] == "Eva Malá")
