@@ -20,18 +20,21 @@ namespace {
 
 constexpr int kPupils = 30, kGamesEach = 200, kItemsEach = 20;
 
-const char* kFirst[] = {"Jana", "Peter", "Eva", "Martin", "Zuzana", "Tomáš", "Lucia", "Michal", "Katarína", "Ján"};
+const char* kFirst[] = {"Jana",  "Peter", "Eva",    "Martin",   "Zuzana",
+                        "Tomáš", "Lucia", "Michal", "Katarína", "Ján"};
 const char* kLast[] = {"Nováková", "Horváth", "Kováčová", "Varga", "Tóthová", "Baláž"};
 
 std::string PupilName(int p) {
-    return std::string(kFirst[p % 10]) + " " + kLast[p % 6] + (p >= 10 ? " " + std::to_string(p) : "");
+    return std::string(kFirst[p % 10]) + " " + kLast[p % 6] +
+           (p >= 10 ? " " + std::to_string(p) : "");
 }
 
 // Writes the year into `dir` (with a trailing "/").
 void WriteSchoolYear(const std::string& dir) {
     std::mt19937 rng(7);
     std::string list = "# 7.A\n";
-    for (int p = 0; p < kPupils; ++p) list += PupilName(p) + "\n";
+    for (int p = 0; p < kPupils; ++p)
+        list += PupilName(p) + "\n";
     os::MakeDirectories(dir + "triedy");
     os::WriteFileAtomic(dir + "triedy/7.A.txt", list);
 
@@ -43,7 +46,8 @@ void WriteSchoolYear(const std::string& dir) {
         for (int g = 0; g < kGamesEach; ++g) {
             const int topic = 1 + int(rng() % kTopicCount), kind = 1 + int(rng() % 4);
             int era = kEraCount;
-            while (EraTopicBase[era] >= topic) --era;
+            while (EraTopicBase[era] >= topic)
+                --era;
             GameRow row;
             row.Game = NewGameId();
             const std::time_t when = start + std::time_t(g) * 86400 + p * 60;
@@ -59,18 +63,25 @@ void WriteSchoolYear(const std::string& dir) {
                 const int item = int(rng() % 40);
                 const bool right = rng() % 4 != 0;
                 right ? ++row.Right : ++row.Wrong;
-                answers.push_back({row.Game, ItemKey("t" + std::to_string(topic) + "k" + std::to_string(kind) + "i" + std::to_string(item)),
-                                   "Otázka " + std::to_string(item) + " o téme " + std::to_string(topic), right,
-                                   right ? "správna odpoveď" : "odpoveď " + std::to_string(rng() % 3)});
+                answers.push_back(
+                    {row.Game,
+                     ItemKey("t" + std::to_string(topic) + "k" + std::to_string(kind) + "i" +
+                             std::to_string(item)),
+                     "Otázka " + std::to_string(item) + " o téme " + std::to_string(topic), right,
+                     right ? "správna odpoveď" : "odpoveď " + std::to_string(rng() % 3)});
             }
-            row.Grade = row.Wrong <= 2 ? 1 : row.Wrong <= 5 ? 2 : row.Wrong <= 9 ? 3 : row.Wrong <= 13 ? 4 : 5;
+            row.Grade = row.Wrong <= 2    ? 1
+                        : row.Wrong <= 5  ? 2
+                        : row.Wrong <= 9  ? 3
+                        : row.Wrong <= 13 ? 4
+                                          : 5;
             std::tm tm{};
             localtime_r(&when, &tm);
             char date[16], time[8];
             std::strftime(date, sizeof date, "%d.%m.%Y", &tm);
             std::strftime(time, sizeof time, "%H:%M", &tm);
-            report += ReportRecord(PadRight(*Utf8ToCp1250(row.Name), 35), PadLeft(date, 10), PadLeft(time, 5), topic,
-                                   kind, row.Right, row.Wrong, row.Grade);
+            report += ReportRecord(PadRight(*Utf8ToCp1250(row.Name), 35), PadLeft(date, 10),
+                                   PadLeft(time, 5), topic, kind, row.Right, row.Wrong, row.Grade);
             games.push_back(std::move(row));
         }
     os::WriteFileAtomic(dir + kGamesLogName, GamesLogText(games));
