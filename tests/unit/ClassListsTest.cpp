@@ -49,9 +49,8 @@ TEST(ClassLists, ClassesAndSuggestionsGoByFoldedNames) {
     EXPECT_EQ(ClassOf(lists, "Nováková J."), "");
     EXPECT_EQ(ClassOf(lists, "   "), "");
 
-    EXPECT_EQ(SuggestNames(lists, "nov"),
-              (Names{"Nováková Jana", "Peter Novák", "Ján Novotný", "Eva Nováková",
-                     "Nikola Novosad", "Pavol Novotný"}))
+    EXPECT_EQ(SuggestNames(lists, "nov"), (Names{"Nováková Jana", "Peter Novák", "Anna Nováčková",
+                                                 "Ján Novotný", "Eva Nováková", "Nikola Novosad"}))
         << "at most six, the same pupil of another list once";
     EXPECT_EQ(SuggestNames(lists, "NOVÁČ"), (Names{"Anna Nováčková"}));
     EXPECT_EQ(SuggestNames(lists, "jana n"), (Names{"Nováková Jana"}))
