@@ -46,17 +46,6 @@ std::optional<int> Digits(std::string_view s, size_t at, size_t count) {
     return v;
 }
 
-bool IsValidUtf8(std::string_view s) {
-    for (size_t pos = 0; pos < s.size();) {
-        if (static_cast<unsigned char>(s[pos]) < 0x80) {
-            ++pos;
-            continue;
-        }
-        if (!DecodeUtf8(s, pos)) return false;
-    }
-    return true;
-}
-
 // Splits one line into RFC 4180 fields; nothing when its quoting is broken.
 bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
     fields.clear();

@@ -79,10 +79,16 @@ std::string FoldNameCp1250(std::string_view cp1250) {
 }
 
 bool NameStartsWithTyped(std::string_view nameUtf8, std::string_view typedUtf8) {
-    const std::string typed = FoldText(typedUtf8);
+    const std::vector<std::string> typed = FoldedWords(typedUtf8);
     if (typed.empty()) return false;
-    const std::vector<std::string> words = FoldedWords(nameUtf8);
-    for (size_t i = 0; i < words.size(); ++i)
-        if (Joined(words, i).starts_with(typed)) return true;
-    return false;
+    std::vector<std::string> words = FoldedWords(nameUtf8);
+    // The words typed whole are words of the name, in any order...
+    for (size_t i = 0; i + 1 < typed.size(); ++i) {
+        auto it = std::find(words.begin(), words.end(), typed[i]);
+        if (it == words.end()) return false;
+        words.erase(it);
+    }
+    // ...and the word being typed begins one of the others.
+    return std::any_of(words.begin(), words.end(),
+                       [&](const std::string& w) { return w.starts_with(typed.back()); });
 }

@@ -24,8 +24,8 @@ std::string FoldNameCp1250(std::string_view cp1250);
 // The words of FoldText, in the order typed.
 std::vector<std::string> FoldedWords(std::string_view utf8);
 
-// Whether a name offers itself for what has been typed so far: some word of
-// the name, with the words after it, starts with the typed text when both are
-// folded ("nov" and "jana nov" both find "Jana Nováková"). Blank typing finds
-// nothing.
+// Whether a name offers itself for what has been typed so far, both folded:
+// the last word typed begins a word of the name, and the words typed before
+// it are other words of the name, in any order ("nov", "jana nov" and
+// "novakova j" all find "Jana Nováková"). Blank typing finds nothing.
 bool NameStartsWithTyped(std::string_view nameUtf8, std::string_view typedUtf8);

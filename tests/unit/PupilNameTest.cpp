@@ -44,17 +44,13 @@ TEST(PupilName, SuggestsNamesWithAWordStartingAsTyped) {
         const char* typed;
         bool offered;
     } cases[] = {
-        {"Jana Nováková", "nov", true},
-        {"Jana Nováková", "NOVÁ", true},
-        {"Jana Nováková", "ja", true},
-        {"Jana Nováková", "jana nov", true},
-        {"Jana Nováková", " jana  n", true},
-        {"Jana Nováková", "ana", false},
-        {"Jana Nováková", "nováková jana", false},
-        {"Jana Nováková", "novakovaa", false},
-        {"Jana Nováková", "", false},
-        {"Jana Nováková", "   ", false},
-        {"Peter Novák", "nová", true},
+        {"Jana Nováková", "nov", true},        {"Jana Nováková", "NOVÁ", true},
+        {"Jana Nováková", "ja", true},         {"Jana Nováková", "jana nov", true},
+        {"Jana Nováková", " jana  n", true},   {"Jana Nováková", "ana", false},
+        {"Jana Nováková", "nováková j", true}, {"Jana Nováková", "novakovaa", false},
+        {"Jana Nováková", "jana jana", false}, {"Jana Jana", "jana jana", true},
+        {"Jana Nováková", "nov jana", false},  {"Jana Nováková", "", false},
+        {"Jana Nováková", "   ", false},       {"Peter Novák", "nová", true},
         {"Ondrej Kováč", "nov", false},
     };
     for (const Case& c : cases)
