@@ -1,6 +1,6 @@
 #include "Overview.h"
 
-#include "ClassRoster.h"
+#include "ClassLists.h"
 #include "Cp1250.h"
 #include "GameLog.h"
 #include "Os.h"
@@ -141,7 +141,7 @@ std::optional<Data> Load(const std::string& dataDir, const Filter& filter, std::
         }
     data.Notes.SkippedLogLines = games->Skipped + answers->Skipped;
 
-    ClassListsRead lists = ReadClassLists(dataDir);
+    ClassLists lists = ReadClassLists(dataDir);
     data.Notes.SkippedClassLists = lists.Skipped;
 
     std::map<std::string, PupilDraft> drafts;
@@ -244,13 +244,14 @@ std::optional<Data> Load(const std::string& dataDir, const Filter& filter, std::
     }
 
     // Every pupil on a class list has a place, with games or without.
-    for (const ClassListEntry& e : lists.Entries) {
-        PupilDraft& d = draftOf(FoldName(e.Name));
-        if (d.P.Class.empty()) {
-            d.P.Class = e.Class;
-            d.P.Name = e.Name;
+    for (const ClassList& list : lists.Classes)
+        for (const std::string& name : list.Pupils) {
+            PupilDraft& d = draftOf(FoldName(name));
+            if (d.P.Class.empty()) {
+                d.P.Class = list.Name;
+                d.P.Name = name;
+            }
         }
-    }
 
     std::map<std::string, Class> classes;
     const std::string wanted = filter.ClassName ? FoldText(*filter.ClassName) : "";

@@ -1,5 +1,6 @@
 #include "Forget.h"
 
+#include "ClassLists.h"
 #include "Cp1250.h"
 #include "DataFiles.h"
 #include "GameLog.h"
@@ -10,7 +11,6 @@
 #include "Settings.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <set>
 
@@ -181,22 +181,12 @@ ForgetOutcome Run(const std::string& nameUtf8, bool write) {
     endTable();
 
     // Class lists are the teacher's own files: named, not changed.
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(HdDir + "triedy", ec), end; !ec && it != end;
-         it.increment(ec)) {
-        auto text = os::ReadWholeFile(it->path().string());
-        if (!text || text->size() > (1 << 20)) continue;
-        size_t pos = 0;
-        while (pos < text->size()) {
-            size_t eol = text->find('\n', pos);
-            if (eol == std::string::npos) eol = text->size();
-            if (names.Matches(std::string_view(*text).substr(pos, eol - pos))) {
-                out.ClassLists.push_back(it->path().filename().string());
+    for (const ClassList& list : ReadClassLists(HdDir).Classes)
+        for (const std::string& pupil : list.Pupils)
+            if (names.Matches(pupil)) {
+                out.ClassLists.push_back(list.Name + ".txt");
                 break;
             }
-            pos = eol + 1;
-        }
-    }
     std::sort(out.ClassLists.begin(), out.ClassLists.end());
 
     if (!write) return out;
