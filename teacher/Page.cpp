@@ -65,12 +65,20 @@ main{padding:0;max-width:none}
 table{font-size:8pt}
 th,td{padding:1px 4px}
 thead{display:table-header-group}
-tr,svg.chart,.pupil>h3,.pupil>.aka,.pupil>.sum{break-inside:avoid}
+tr,svg.chart,.pupil>.head{break-inside:avoid}
 h2,h3,h4{break-after:avoid}
 section.class+section.class{break-before:page}
 th[data-col]::after{content:none}
+.grid td{min-width:0;padding:1px 2px}
+.grid td b{font-size:8pt}
+.grid td .n{font-size:6.5pt}
+.grid th.kind{font-size:0;padding:1px 2px;text-align:center}
+.grid th.kind::before{content:attr(data-short);font-size:7.5pt}
+.grid th.topic{font-size:7pt}
+.screen{display:none}
 a{color:inherit;text-decoration:none}
 }
+@media screen{.print{display:none}}
 )";
 
 // Sorting by a click (or Enter) on a column's header: numbers by number, the
@@ -126,6 +134,10 @@ std::string Plural(long n, const char* one, const char* few, const char* many) {
 
 std::string TopicKind(int topic, int kind) {
     return TopicName(topic) + " – " + KindName(kind);
+}
+
+std::string KindShort(int kind) {
+    return kind >= 1 && kind <= 4 ? std::string(1, "TSRO"[kind - 1]) : "";
 }
 
 constexpr const char* kDotColour[] = {"#888",    "#2e7d32", "#7cb342",
@@ -251,8 +263,10 @@ struct Writer {
         *this << "</tr><tr>";
         int col = 1, lastTopic = 0;
         for (const auto& [topic, kind] : columns) {
-            *this << "<th data-col=\"" << std::to_string(col++) << "\" data-type=\"num\""
-                  << (topic != lastTopic ? " class=\"first\"" : "") << " title=\""
+            // Printed, a kind is its letter, so that seven topics fit across A4.
+            *this << "<th data-col=\"" << std::to_string(col++)
+                  << "\" data-type=\"num\" class=\"kind" << (topic != lastTopic ? " first" : "")
+                  << "\" data-short=\"" << Esc(KindShort(kind)) << "\" title=\""
                   << Esc(TopicKind(topic, kind)) << "\">" << Esc(KindName(kind)) << "</th>";
             lastTopic = topic;
         }
@@ -374,8 +388,10 @@ struct Writer {
     }
 
     void PupilSection(const Pupil& p) {
-        *this << "<section class=\"pupil\" id=\"z-" << std::to_string(pupilId[&p]) << "\"><h3>"
-              << Esc(p.Name) << " <small>" << Esc(ClassTitle(p.Class)) << "</small></h3>\n";
+        // The head (name, other spellings, summary, chart) stays on one printed page.
+        *this << "<section class=\"pupil\" id=\"z-" << std::to_string(pupilId[&p])
+              << "\"><div class=\"head\"><h3>" << Esc(p.Name) << " <small>"
+              << Esc(ClassTitle(p.Class)) << "</small></h3>\n";
         if (!p.AlsoTyped.empty()) {
             *this << "<p class=\"aka\">zapísané aj ako: ";
             for (size_t i = 0; i < p.AlsoTyped.size(); ++i)
@@ -383,13 +399,13 @@ struct Writer {
             *this << "</p>\n";
         }
         if (p.Games.empty()) {
-            *this << "<p class=\"muted\">Zatiaľ bez odohranej hry.</p></section>\n";
+            *this << "<p class=\"muted\">Zatiaľ bez odohranej hry.</p></div></section>\n";
             return;
         }
         *this << "<p class=\"sum\">" << Plural(long(p.Games.size()), "hra", "hry", "hier")
               << ", priemerná známka " << Decimal(Average(p.Games), 1) << "</p>\n";
         Chart(p);
-        *this << "<table class=\"sortable\"><thead><tr>"
+        *this << "</div>\n<table class=\"sortable\"><thead><tr>"
                  "<th data-col=\"0\" data-type=\"date\">Dátum</th>"
                  "<th data-col=\"1\">Téma</th>"
                  "<th data-col=\"2\">Druh</th>"
@@ -461,8 +477,10 @@ struct Writer {
                  "g2\">2</span>"
                  "<span class=\"sw g3\">3</span><span class=\"sw g4\">4</span><span class=\"sw "
                  "g5\">5</span>"
-                 " <span class=\"muted\">(v bunke najlepšia známka a počet hier; stĺpce sa triedia "
-                 "kliknutím na hlavičku)</span></p>\n";
+                 " <span class=\"muted screen\">(v bunke najlepšia známka a počet hier; stĺpce sa "
+                 "triedia kliknutím na hlavičku)</span><span class=\"muted print\">(v bunke "
+                 "najlepšia známka a počet hier; T test, S spájačky, R správnosť, O "
+                 "obrázky)</span></p>\n";
         for (int era = 1; era <= kEraCount; ++era)
             EraGrid(c, era);
         Missed(c);

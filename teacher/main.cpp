@@ -131,8 +131,7 @@ int Forget(const Args& a) {
 // Writes the bytes where asked; without a name, as a new file in the
 // documents folder. The full path written, or nothing.
 std::optional<std::string> Save(const std::string& asked, const std::string& base, const char* ext,
-                                const std::string& bytes, bool& wrote) {
-    wrote = true;
+                                const std::string& bytes) {
     if (asked.empty()) {
         const std::string dir = worksheet::DocumentsDir() + "/Orvalda";
         if (auto path = worksheet::SaveNewFile(dir, base, bytes, ext)) return path;
@@ -199,9 +198,8 @@ int main(int argc, char** argv) {
         a.Class.empty() ? "Výsledky triedy" : "Výsledky triedy " + a.Class, page.Made);
     int status = 0;
     std::optional<std::string> htmlPath;
-    bool wrote = false;
     if (!named || !a.Html.empty()) {
-        htmlPath = Save(a.Html, base, ".html", overview::PageHtml(*data, page), wrote);
+        htmlPath = Save(a.Html, base, ".html", overview::PageHtml(*data, page));
         if (htmlPath)
             std::cout << "Prehľad: " << *htmlPath << "\n";
         else
@@ -213,14 +211,14 @@ int main(int argc, char** argv) {
         if (!bytes)
             std::cerr << why << "\n";
         else
-            path = Save(a.Xlsx, base, ".xlsx", *bytes, wrote);
+            path = Save(a.Xlsx, base, ".xlsx", *bytes);
         if (path)
             std::cout << "Zošit: " << *path << "\n";
         else
             status = 1;
     }
     if (!a.Csv.empty()) {
-        if (auto path = Save(a.Csv, base, ".csv", overview::GamesCsv(*data), wrote))
+        if (auto path = Save(a.Csv, base, ".csv", overview::GamesCsv(*data)))
             std::cout << "Hry (CSV): " << *path << "\n";
         else
             status = 1;
