@@ -535,6 +535,26 @@ std::string PagePolicy() {
     return policy;
 }
 
+namespace {
+
+const std::string kHead =
+    "<!DOCTYPE html>\n<html lang=\"sk\">\n<head>\n<meta charset=\"utf-8\">\n"
+    "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
+    PagePolicy() +
+    "\">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+    "<title>Orvalda Kronela – výsledky triedy</title>\n<link rel=\"icon\" href=\"data:,\">\n"
+    "<style>" +
+    std::string(kStyle) + "</style>\n</head>\n<body>\n";
+
+} // namespace
+
+std::string ProblemPageHtml(const std::string& message, std::time_t made) {
+    return kHead + "<header class=\"top\"><h1>Orvalda Kronela – výsledky triedy</h1><p>Vytvorené " +
+           Esc(DateTimeText(made)) + "</p></header>\n<main>\n<div class=\"notes\"><p>" +
+           "Prehľad sa nepodarilo vytvoriť.</p><p>" + Esc(message) +
+           "</p></div>\n</main>\n</body>\n</html>\n";
+}
+
 std::string PageHtml(const Data& data, const PageOptions& options) {
     Writer w;
     w.out.reserve(1 << 20);
@@ -542,13 +562,7 @@ std::string PageHtml(const Data& data, const PageOptions& options) {
         for (const Pupil& p : c.Pupils)
             w.pupilId[&p] = ++w.nextPupil;
 
-    w << "<!DOCTYPE html>\n<html lang=\"sk\">\n<head>\n<meta charset=\"utf-8\">\n"
-      << "<meta http-equiv=\"Content-Security-Policy\" content=\"" << PagePolicy() << "\">\n"
-      << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      << "<title>Orvalda Kronela – výsledky triedy</title>\n<link rel=\"icon\" "
-         "href=\"data:,\">\n<style>"
-      << kStyle << "</style>\n</head>\n<body>\n";
-    w << "<header class=\"top\"><h1>Orvalda Kronela – výsledky triedy</h1><p>";
+    w << kHead << "<header class=\"top\"><h1>Orvalda Kronela – výsledky triedy</h1><p>";
     std::string scope = "Vytvorené " + DateTimeText(options.Made);
     if (!options.ClassFilter.empty()) scope += " · trieda " + options.ClassFilter;
     if (!options.SinceText.empty()) scope += " · hry od " + options.SinceText;

@@ -19,6 +19,10 @@ struct PageOptions {
 
 std::string PageHtml(const Data& data, const PageOptions& options);
 
+// A page that says why there is no overview, for a teacher who started the
+// program from the menu and sees no terminal.
+std::string ProblemPageHtml(const std::string& message, std::time_t made);
+
 // Text for HTML: &, <, >, " and ' as references, control characters as blanks.
 std::string HtmlEscape(std::string_view text);
 

@@ -162,19 +162,30 @@ int main(int argc, char** argv) {
         std::cout << kUsage;
         return 0;
     }
+    const bool named = !a.Html.empty() || !a.Xlsx.empty() || !a.Csv.empty();
+    const std::time_t made = std::time(nullptr);
+    // Started from the menu, the teacher sees no terminal: the reason goes
+    // onto a page that opens in its place.
+    auto fail = [&](const std::string& message) {
+        std::cerr << message << "\n";
+        if (!a.ForgetGiven && !named && !a.NoOpen)
+            if (auto path = Save({}, worksheet::WorksheetBaseName("Výsledky triedy", made), ".html",
+                                 overview::ProblemPageHtml(message, made)))
+                worksheet::StartDetached(worksheet::OpenCommand(worksheet::ViewerProgram(), *path));
+        return 1;
+    };
     if (!a.Data.empty()) {
         HdDir = a.Data;
         if (HdDir.back() != '/') HdDir += '/';
     } else if (!LoadSettings()) {
-        std::cerr << "Dátový priečinok programu sa nenašiel (v súbore " << kSettingsFileName
-                  << "). Zadajte ho: --data PRIEČINOK\n";
-        return 1;
+        return fail(std::string("Dátový priečinok programu sa nenašiel (v súbore ") +
+                    kSettingsFileName + "). Zadajte ho: --data PRIEČINOK");
     }
     if (a.ForgetGiven) return Forget(a);
 
     overview::Filter filter;
     overview::PageOptions page;
-    page.Made = std::time(nullptr);
+    page.Made = made;
     if (!a.Since.empty()) {
         filter.Since = overview::ParseDay(a.Since);
         if (!filter.Since) {
@@ -186,14 +197,10 @@ int main(int argc, char** argv) {
     if (!a.Class.empty()) filter.ClassName = page.ClassFilter = a.Class;
 
     std::optional<overview::Data> data = overview::Load(HdDir, filter, why);
-    if (!data) {
-        std::cerr << why << "\n";
-        return 1;
-    }
+    if (!data) return fail(why);
     for (const std::string& s : data->Notes.SkippedClassLists)
         std::cerr << s << "\n";
 
-    const bool named = !a.Html.empty() || !a.Xlsx.empty() || !a.Csv.empty();
     const std::string base = worksheet::WorksheetBaseName(
         a.Class.empty() ? "Výsledky triedy" : "Výsledky triedy " + a.Class, page.Made);
     int status = 0;

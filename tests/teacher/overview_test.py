@@ -380,6 +380,30 @@ class Directories(unittest.TestCase):
         self.assertEqual(sorted(os.path.basename(p) for p in shown), [n for n in made if n.endswith(".html")])
 
 
+    def test_started_from_the_menu_without_a_data_directory(self):
+        # No terminal to read an error in: the reason opens as a page.
+        opened = os.path.join(self.tmp, "opened.txt")
+        viewer = os.path.join(self.tmp, "viewer.sh")
+        with open(viewer, "w") as f:
+            f.write(f'#!/bin/sh\nprintf "%s\\n" "$@" >> "{opened}"\n')
+        os.chmod(viewer, 0o755)
+        env = {"HOME": self.tmp, "XDG_CONFIG_HOME": os.path.join(self.tmp, "nic"),
+               "XDG_CONFIG_DIRS": "/nonexistent", "ORVALDA_PRINT_VIEWER": viewer}
+        r = run(env=env)
+        self.assertEqual(r.returncode, 1)
+        self.assertIn("ORVALDA.INI", r.stderr)
+        for _ in range(100):
+            if os.path.exists(opened):
+                break
+            time.sleep(0.1)
+        with open(opened) as f:
+            page = f.read().strip()
+        with open(page, encoding="utf-8") as f:
+            text = Page(f.read()).text()
+        self.assertIn("Prehľad sa nepodarilo vytvoriť.", text)
+        self.assertIn("ORVALDA.INI", text)
+
+
 class Forgetting(unittest.TestCase):
     def setUp(self):
         self.tmp = tempfile.mkdtemp(prefix="orvalda-prehlad-test-")
