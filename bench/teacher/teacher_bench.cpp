@@ -109,6 +109,18 @@ void BM_OverviewOfSchoolYear(benchmark::State& state) {
 }
 BENCHMARK(BM_OverviewOfSchoolYear)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The reading alone, of the same year: the rest is writing the page and the workbook.
+void BM_ReadingOfSchoolYear(benchmark::State& state) {
+    TTempDir tmp;
+    const std::string dir = tmp.Path() + "/";
+    WriteSchoolYear(dir);
+    for (auto _ : state) {
+        std::string why;
+        benchmark::DoNotOptimize(overview::Load(dir, {}, why));
+    }
+}
+BENCHMARK(BM_ReadingOfSchoolYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_OverviewOfRandomLog(benchmark::State& state) {
     TTempDir tmp;
     const std::string dir = tmp.Path() + "/";
