@@ -11,6 +11,7 @@
 #include "Settings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <set>
 
@@ -27,13 +28,22 @@ struct Names {
         if (auto cp = Utf8ToCp1250(utf8)) TypedCp1250.insert(*cp);
     }
     bool Matches(std::string_view utf8) const { return FoldName(utf8) == Folded; }
-    // A line that could not be read but still shows the name.
+    // A line that could not be read but still shows the name (as whole words).
     bool ShownIn(std::string_view line) const {
         const std::string text = FoldText(line);
-        if (text.find(Folded) != std::string::npos) return true;
-        for (const std::string& typed : TypedCp1250) {
-            const std::string t = FoldText(Cp1250ToUtf8(typed));
-            if (!t.empty() && text.find(t) != std::string::npos) return true;
+        if (HasWords(text, Folded)) return true;
+        for (const std::string& typed : TypedCp1250)
+            if (HasWords(text, FoldText(Cp1250ToUtf8(typed)))) return true;
+        return false;
+    }
+    static bool HasWords(const std::string& text, const std::string& words) {
+        auto isWordChar = [](unsigned char c) { return std::isalnum(c) || c >= 0x80; };
+        if (words.empty()) return false;
+        for (size_t at = text.find(words); at != std::string::npos; at = text.find(words, at + 1)) {
+            const size_t end = at + words.size();
+            if ((at == 0 || !isWordChar(text[at - 1])) &&
+                (end == text.size() || !isWordChar(text[end])))
+                return true;
         }
         return false;
     }
@@ -202,9 +212,10 @@ ForgetOutcome Run(const std::string& nameUtf8, bool write) {
         done.*count = n.*count;
         return true;
     };
-    done.DamagedLines = n.DamagedLines;
-    bool ok = replace(answers, &ForgetCounts::Answers) && replace(games, &ForgetCounts::Games) &&
-              replace(report, &ForgetCounts::ReportRecords);
+    const bool logsDone =
+        replace(answers, &ForgetCounts::Answers) && replace(games, &ForgetCounts::Games);
+    if (logsDone) done.DamagedLines = n.DamagedLines;
+    const bool ok = logsDone && replace(report, &ForgetCounts::ReportRecords);
     if (ok && n.TableRows) {
         if (auto err = WriteDataFile(HdDir + "tab.dat", tabKept))
             out.Error = "Súbor " + HdDir + "tab.dat sa nepodarilo prepísať (" + *err + ").";

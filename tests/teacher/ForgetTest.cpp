@@ -229,6 +229,22 @@ TEST_F(Forget, KilledHalfWayAndRunAgain) {
     RecordProperty("cut_short_rounds", cutShort);
 }
 
+// A line cut short is unreadable; it goes with the pupil whose name it shows
+// as whole words, and stays for anyone else.
+TEST_F(Forget, LinesCutShortGoOnlyWithTheirPupil) {
+    const std::string ema = GameRowLine(Game("Ema")), emanuel = GameRowLine(Game("Emanuel"));
+    const std::string cutEma = ema.substr(0, ema.find(",Ema,") + 5) + "\r\n";
+    const std::string cutEmanuel = emanuel.substr(0, emanuel.find(",Emanuel,") + 9) + "\r\n";
+    const std::string log = std::string(kGamesLogHeader) + "\r\n" + cutEmanuel + cutEma + ema;
+    ASSERT_FALSE(os::WriteFileAtomic(HdDir + kGamesLogName, log));
+    ASSERT_EQ(ParseGamesLog(log).Skipped, 2u);
+    ForgetOutcome done = ForgetPupil("EMA");
+    ASSERT_FALSE(done.Error);
+    EXPECT_EQ(done.Counts.Games, 1u);
+    EXPECT_EQ(done.Counts.DamagedLines, 1u);
+    EXPECT_EQ(Read(kGamesLogName), std::string(kGamesLogHeader) + "\r\n" + cutEmanuel);
+}
+
 TEST_F(Forget, UnreadableFileStopsBeforeAnyWrite) {
     WriteClass();
     const std::string games = Read(kGamesLogName);
