@@ -97,11 +97,11 @@ bool WriteAll(int fd, std::string_view bytes) {
 } // namespace
 
 std::optional<std::string> SaveNewFile(const std::string& dir, const std::string& base,
-                                       std::string_view bytes) {
+                                       std::string_view bytes, std::string_view ext) {
     if (!os::MakeDirectories(dir)) return std::nullopt;
     for (int n = 1; n <= 1000; ++n) {
         std::string path =
-            dir + "/" + base + (n == 1 ? "" : " (" + std::to_string(n) + ")") + ".pdf";
+            dir + "/" + base + (n == 1 ? "" : " (" + std::to_string(n) + ")") + std::string(ext);
         int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
         if (fd < 0) {
             if (errno == EEXIST) continue;

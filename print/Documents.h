@@ -20,11 +20,11 @@ std::optional<std::string> DocumentsDirFromUserDirs(std::string_view text, const
 // any language stay, characters a file name should not hold become "-".
 std::string WorksheetBaseName(const std::string& title, std::time_t when);
 
-// Writes a new file `base` + ".pdf" in `dir`, creating the folder when
-// needed; when that name is taken, `base` + " (2).pdf" and so on, so no
+// Writes a new file `base` + `ext` in `dir`, creating the folder when
+// needed; when that name is taken, `base` + " (2)" + `ext` and so on, so no
 // earlier file is ever replaced. The full path of the file written, or
 // nothing when the folder cannot take it (a partial file is removed).
 std::optional<std::string> SaveNewFile(const std::string& dir, const std::string& base,
-                                       std::string_view bytes);
+                                       std::string_view bytes, std::string_view ext = ".pdf");
 
 } // namespace worksheet

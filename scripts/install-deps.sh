@@ -12,6 +12,7 @@ PACKAGES=(
   xvfb xauth xdotool imagemagick
   desktop-file-utils appstream
   nodejs npm libxml2-utils
+  libxlsxwriter-dev chromium python3-openpyxl
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

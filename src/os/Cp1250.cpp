@@ -103,3 +103,11 @@ std::optional<std::string> Utf8ToCp1250(std::string_view utf8, size_t* badOffset
     }
     return out;
 }
+
+bool IsValidUtf8(std::string_view s) {
+    for (size_t pos = 0; pos < s.size();) {
+        if (static_cast<unsigned char>(s[pos]) < 0x80) ++pos;
+        else if (!DecodeUtf8(s, pos)) return false;
+    }
+    return true;
+}

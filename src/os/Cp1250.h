@@ -22,3 +22,6 @@ std::optional<std::string> Utf8ToCp1250(std::string_view utf8, size_t* badOffset
 // malformed sequence (pos then points past the offending byte).
 std::optional<char32_t> DecodeUtf8(std::string_view s, size_t& pos);
 void AppendUtf8(std::string& out, char32_t cp);
+
+// Whether the bytes are well-formed UTF-8.
+bool IsValidUtf8(std::string_view s);

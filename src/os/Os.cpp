@@ -9,10 +9,12 @@
 #include <locale.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <thread>
 
@@ -145,27 +147,86 @@ std::optional<std::string> AppendToFile(const std::string& path, std::string_vie
     return err;
 }
 
-std::optional<std::string> AppendWhole(const std::string& path, std::string_view bytes) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return ErrnoText("cannot open " + path);
-    std::optional<std::string> err;
-    struct stat st{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return "not a regular file: " + path;
+namespace {
+
+// Appends `lead` (the part of it the file's state asks for) and `bytes` in one
+// write to the open file; a short write is cut back.
+std::optional<std::string> AppendWholeTo(int fd, const std::string& path, std::string_view header,
+                                         std::string_view bytes) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return "not a regular file: " + path;
+    std::string text;
+    if (st.st_size == 0) {
+        text = header;
+    } else if (!header.empty()) {
+        char last = 0;
+        if (::pread(fd, &last, 1, st.st_size - 1) != 1) return ErrnoText("cannot read " + path);
+        if (last != '\n') text = "\r\n"; // the last line was cut off: it stays alone
     }
+    text += bytes;
     ssize_t n;
-    do n = ::write(fd, bytes.data(), bytes.size());
+    do
+        n = ::write(fd, text.data(), text.size());
     while (n < 0 && errno == EINTR);
-    if (n != static_cast<ssize_t>(bytes.size())) {
-        err = n < 0 ? ErrnoText("cannot write " + path) : "short write to " + path;
+    if (n != static_cast<ssize_t>(text.size())) {
+        std::string err = n < 0 ? ErrnoText("cannot write " + path) : "short write to " + path;
         // Half a record would glue the next one to it: cut back what went in.
-        if (n > 0 && ::ftruncate(fd, st.st_size) != 0) *err += ErrnoText("; cannot cut it back");
-    } else if (::fsync(fd) != 0) {
-        err = ErrnoText("cannot sync " + path);
+        if (n > 0 && ::ftruncate(fd, st.st_size) != 0) err += ErrnoText("; cannot cut it back");
+        return err;
     }
+    if (::fsync(fd) != 0) return ErrnoText("cannot sync " + path);
+    return std::nullopt;
+}
+
+std::optional<std::string> AppendWholeFile(const std::string& path, std::string_view header,
+                                           std::string_view bytes) {
+    // Read access too: a file of lines is checked for a cut-off last line.
+    int fd = ::open(path.c_str(),
+                    (header.empty() ? O_WRONLY : O_RDWR) | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return ErrnoText("cannot open " + path);
+    std::optional<std::string> err = AppendWholeTo(fd, path, header, bytes);
     if (::close(fd) != 0 && !err) err = ErrnoText("cannot close " + path);
     return err;
+}
+
+} // namespace
+
+std::optional<std::string> AppendWhole(const std::string& path, std::string_view bytes) {
+    return AppendWholeFile(path, {}, bytes);
+}
+
+std::optional<std::string> AppendLinesWhole(const std::string& path, std::string_view header,
+                                            std::string_view lines) {
+    return AppendWholeFile(path, header, lines);
+}
+
+std::string HostName() {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0) return {};
+    return name;
+}
+
+std::string RandomBytes(size_t count) {
+    std::string bytes(count, '\0');
+    size_t got = 0;
+    while (got < count) {
+        ssize_t n = ::getrandom(bytes.data() + got, count - got, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    if (got < count) {
+        // No kernel source (a very old kernel): the clock, the process and the
+        // address of this frame, mixed.
+        uint64_t x =
+            static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+            (static_cast<uint64_t>(::getpid()) << 32) ^ reinterpret_cast<uintptr_t>(&bytes);
+        for (size_t i = got; i < count; ++i) {
+            x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+            bytes[i] = static_cast<char>(x);
+        }
+    }
+    return bytes;
 }
 
 FileLock::FileLock(FileLock&& other) noexcept : fd_(other.fd_), error_(std::move(other.error_)) {

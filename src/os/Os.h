@@ -30,6 +30,19 @@ std::optional<std::string> AppendToFile(const std::string& path, std::string_vie
 // missing. Returns the reason on failure.
 std::optional<std::string> AppendWhole(const std::string& path, std::string_view bytes);
 
+// AppendWhole for a file of text lines: `header` (with its line end) goes
+// first when the file is new or empty, and a line end goes first when the
+// file's last line was cut off, so the cut line stays alone and the appended
+// lines stay whole.
+std::optional<std::string> AppendLinesWhole(const std::string& path, std::string_view header,
+                                            std::string_view lines);
+
+// The machine's host name; empty when it has none.
+std::string HostName();
+
+// `count` unpredictable bytes from the kernel.
+std::string RandomBytes(size_t count);
+
 // An exclusive POSIX record lock (fcntl) on a lock file, which network file
 // systems with locking also honour between machines. Released when the object
 // goes, or when the process ends, however it ends.
