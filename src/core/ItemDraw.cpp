@@ -24,6 +24,7 @@ std::vector<TestQuestion> BuildTestQuestions(const LineList& section, TRandom& r
     for (size_t i = 0; i < questions.size(); ++i) {
         TestQuestion& q = questions[i];
         q.Question = section[4 * i];
+        q.Record = JoinLines({section.begin() + 4 * i, section.begin() + 4 * i + 4});
         int right = rng.Below(3);
         q.RightAnswer = static_cast<uint8_t>(right + 1);
         q.Answers[right] = section[4 * i + 1];
@@ -131,6 +132,8 @@ PictureItem BuildPictureItem(const LineList& section, int firstLine, TRandom& rn
     };
     PictureItem item;
     item.Question = line(0);
+    for (int k = 0; k < 5; ++k)
+        item.Record += line(k) + "\r\n";
     item.PhotoFile = line(4);
     int k = rng.Below(3);
     bool t = rng.Real() > 0.5;

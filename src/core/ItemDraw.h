@@ -32,6 +32,7 @@ struct TestQuestion {
     uint8_t Asked = 0;
     uint8_t RightAnswer = 0; // 1..3
     uint8_t Chosen = 0;      // 1..3, 0 while unanswered
+    std::string Record;      // its four lines in the bank, each followed by CR LF
 };
 
 // Every complete four-line record of the section, the right answer placed at
@@ -83,6 +84,7 @@ struct PictureItem {
     uint8_t Correct = 0;  // position of the right answer among Options
     std::string PhotoFile;
     std::array<std::string, 3> Options;
+    std::string Record; // its five lines in the bank, each followed by CR LF
 };
 PictureItem BuildPictureItem(const LineList& section, int firstLine, TRandom& rng);
 

@@ -63,6 +63,16 @@ inline constexpr Box imgPriklady{107, 299, 95, 100};
 inline constexpr Box Nahled{336, 88, 297, 73};
 inline constexpr Box edJmeno{399, 419, 193, 20};
 inline constexpr Box Tisk{24, 457, 96, 23};
+// The names offered from the class lists: at most six rows in a list just
+// above the name box and as wide, over the caption and the lower edge of the
+// kind tiles (closed when the pupil turns to them), clear of the box and of
+// the continue button.
+inline constexpr int MenaRows = 6;
+inline constexpr int MenaRowHeight = 18;
+constexpr Box pnlMena(int rows) {
+    return {edJmeno.Left, edJmeno.Top - 1 - rows * MenaRowHeight - 2, edJmeno.Width,
+            rows * MenaRowHeight + 2};
+}
 } // namespace Setup
 
 // The frame shared by the game screens and the summaries.

@@ -13,6 +13,7 @@ uint8_t ExampleCount = 5;
 std::string PlayerName;
 uint8_t RightCount = 0;
 uint8_t WrongCount = 0;
+std::vector<PlayedItem> PlayedItems;
 
 namespace {
 

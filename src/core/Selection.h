@@ -3,6 +3,7 @@
 // share these values instead of passing them to each other.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 extern uint8_t EraNo;      // 1..6, 0 before the first choice
 extern uint8_t TopicInEra; // 1..7, 0 before the first choice
@@ -12,6 +13,18 @@ extern uint8_t ExampleCount;
 extern std::string PlayerName; // Windows-1250; never holds "|"
 extern uint8_t RightCount;
 extern uint8_t WrongCount;
+
+// One item of the game being played, as its screen evaluated it, for the game
+// log. Text is Windows-1250.
+struct PlayedItem {
+    std::string Record; // the item's lines as the bank holds them, each followed by CR LF
+    std::string Text;   // the question, term, statement or picture question
+    bool Right = false;
+    std::string Answer; // what the pupil answered; empty when nothing
+};
+// The items of the game being played: emptied when a game starts, filled as
+// its sets are evaluated.
+extern std::vector<PlayedItem> PlayedItems;
 
 inline constexpr int kEraCount = 6;
 inline constexpr int kTopicCount = 24;

@@ -89,6 +89,12 @@ bool TwndObrazky::RowIsRight(int row) const {
     return item.Choice == item.Correct;
 }
 
+PlayedItem TwndObrazky::Played(int row) const {
+    const TOtazkaObrazky& item = Items[static_cast<size_t>(row - 1)];
+    return {item.Record, item.Question, false,
+            item.Choice < 3 ? item.Options[item.Choice] : std::string()};
+}
+
 void TwndObrazky::ShowRightAnswer(int row) {
     CurrentRow = row;
     wndFoto->OpenItem(row);

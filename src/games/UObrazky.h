@@ -38,6 +38,7 @@ class TwndObrazky : public TRowGameScreen {
   protected:
     void DrawItems() override;
     bool RowIsRight(int row) const override;
+    PlayedItem Played(int row) const override;
     void ShowRightAnswer(int row) override;
     void LockRows(bool locked) override;
     void ClearRows() override;

@@ -154,7 +154,8 @@ void TwndSpoj::DrawItems() {
     for (int i = 1; i <= RowCount; ++i) {
         const PairItem pair =
             ParsePair(section[static_cast<size_t>(items[static_cast<size_t>(i - 1)])]);
-        Items[i - 1] = {pair.LeftText, pair.RightText};
+        const std::string& line = section[static_cast<size_t>(items[static_cast<size_t>(i - 1)])];
+        Items[i - 1] = {pair.LeftText, pair.RightText, line + "\r\n"};
         TLabel* label = Rows[i - 1].lbOt;
         label->Font.Height = -FitText(pair.LeftText, label->Width());
         label->SetCaption(pair.LeftText);
@@ -177,6 +178,11 @@ void TwndSpoj::DealItems() {
 
 bool TwndSpoj::RowIsRight(int row) const {
     return Rows[row - 1].lbOt->Caption() == Rows[row - 1].Oval->PairKey;
+}
+
+PlayedItem TwndSpoj::Played(int row) const {
+    const TOtazkaSpoj& item = Items[row - 1];
+    return {item.Record, item.LeftText, false, Rows[row - 1].Oval->Text->Caption()};
 }
 
 void TwndSpoj::ShowRightAnswer(int row) {

@@ -12,6 +12,7 @@
 struct TOtazkaSpoj {
     std::string LeftText;  // the term, in the left column
     std::string RightText; // its partner, on an oval
+    std::string Record;    // its line in the bank, with CR LF
 };
 
 // An oval: a white pill with its caption. It always stays in its row; only
@@ -71,6 +72,7 @@ class TwndSpoj : public TRowGameScreen {
   protected:
     void DrawItems() override;
     bool RowIsRight(int row) const override;
+    PlayedItem Played(int row) const override;
     void ShowRightAnswer(int row) override;
     void LockRows(bool locked) override;
     const LineList& Bank() const override;

@@ -67,7 +67,8 @@ void TwndSpravne::DrawItems() {
     for (int i = 1; i <= RowCount; ++i) {
         const StatementItem s =
             ParseStatement(section[static_cast<size_t>(items[static_cast<size_t>(i - 1)])]);
-        Items[i - 1] = {s.Statement, s.IsTrue};
+        Items[i - 1] = {s.Statement, s.IsTrue,
+                        section[static_cast<size_t>(items[static_cast<size_t>(i - 1)])] + "\r\n"};
         TLabel* label = Rows[i - 1].lbOt;
         label->Font.Height = -FitText(s.Statement, label->Width());
         label->SetCaption(s.Statement);
@@ -88,6 +89,15 @@ void TwndSpravne::OdpMouseDown(TObject* Sender, TMouseButton, TShiftState, int, 
 bool TwndSpravne::RowIsRight(int row) const {
     const uint8_t answer = Rows[row - 1].Answer;
     return answer != NotAnswered && (answer == AnsweredTrue) == Items[row - 1].IsTrue;
+}
+
+PlayedItem TwndSpravne::Played(int row) const {
+    static const std::string yes = *Utf8ToCp1250("áno"), no = *Utf8ToCp1250("nie");
+    const uint8_t answer = Rows[row - 1].Answer;
+    return {Items[row - 1].Record, Items[row - 1].Statement, false,
+            answer == NotAnswered    ? std::string()
+            : answer == AnsweredTrue ? yes
+                                     : no};
 }
 
 void TwndSpravne::ShowRightAnswer(int row) {

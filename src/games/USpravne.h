@@ -11,6 +11,7 @@
 struct TOtazkaSpravne {
     std::string Statement;
     bool IsTrue = false;
+    std::string Record; // its line in the bank, with CR LF
 };
 
 class TwndSpravne : public TRowGameScreen {
@@ -37,6 +38,7 @@ class TwndSpravne : public TRowGameScreen {
   protected:
     void DrawItems() override;
     bool RowIsRight(int row) const override;
+    PlayedItem Played(int row) const override;
     void ShowRightAnswer(int row) override;
     void LockRows(bool locked) override;
     void ClearRows() override;

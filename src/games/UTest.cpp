@@ -73,6 +73,7 @@ void TwndTest::PrepareScreen() {
     PaintTitle(gkTest);
     RightCount = 0;
     WrongCount = 0;
+    PlayedItems.clear();
     Evaluated = false;
     Accepting = true;
     Finished = false;

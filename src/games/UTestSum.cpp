@@ -110,6 +110,9 @@ void TTestSummary::ibKontMouseDown(TObject*, TMouseButton, TShiftState, int, int
         label->Cursor = crArrow1;
         const TZaznam& q = wndTest->Questions[wndTest->AskedOrder[p]];
         const bool right = q.RightAnswer == q.Chosen;
+        PlayedItems.push_back(
+            {q.Record, q.Question, right,
+             q.Chosen >= 1 && q.Chosen <= 3 ? q.Answers[q.Chosen - 1u] : std::string()});
         marker->Picture->Assign(right ? OkCheck.get() : KoCheck.get());
         marker->Cursor = right ? crArrow1 : crHand2;
         marker->Hint = right ? std::string() : EvalHint;

@@ -62,6 +62,7 @@ void TRowGameScreen::PrepareScreen() {
     PaintTitle(Kind);
     RightCount = 0;
     WrongCount = 0;
+    PlayedItems.clear();
     Evaluated = false;
     HistorySet.Clear();
     if (zakryti) zakryti->SetVisible(false);
@@ -111,6 +112,8 @@ void TRowGameScreen::ClearMarker(int row) {
 void TRowGameScreen::Evaluate() {
     for (int row = 1; row <= RowCount; ++row) {
         const bool right = RowIsRight(row);
+        PlayedItems.push_back(Played(row));
+        PlayedItems.back().Right = right;
         TExtImage* m = Vyhodn[row - 1];
         imglstVyhodn->GetBitmap(right ? 0 : 1, m->Picture->Bitmap());
         m->Picture->Changed();

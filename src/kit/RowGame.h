@@ -6,6 +6,7 @@
 // items, its DrawItems and its judgement of a row.
 #include "GameFrame.h"
 #include "ItemDraw.h"
+#include "Selection.h"
 
 #include <array>
 
@@ -57,6 +58,9 @@ class TRowGameScreen : public TGameScreen {
     virtual void DrawItems() = 0;
     // Whether the pupil's answer in a row of the set is right.
     virtual bool RowIsRight(int row) const = 0;
+    // The item of a row and the pupil's answer in it, for the game log
+    // (Right is filled by the frame).
+    virtual PlayedItem Played(int row) const = 0;
     // Shows the right answer of a wrong row when its marker is pressed.
     virtual void ShowRightAnswer(int row) = 0;
     // The row controls a pupil plays with answer (cursor 2) or are locked

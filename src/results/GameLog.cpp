@@ -1,7 +1,10 @@
 #include "GameLog.h"
 
+#include "ClassLists.h"
 #include "Cp1250.h"
 #include "Os.h"
+#include "PupilName.h"
+#include "Selection.h"
 #include "Settings.h"
 
 #include <charconv>
@@ -44,6 +47,13 @@ std::optional<int> Digits(std::string_view s, size_t at, size_t count) {
         v = v * 10 + (s[i] - '0');
     }
     return v;
+}
+
+// Text as the writer leaves it: UTF-8 without control characters.
+bool IsCleanText(std::string_view s) {
+    for (unsigned char c : s)
+        if (c < 0x20 || c == 0x7F) return false;
+    return IsValidUtf8(s);
 }
 
 // Splits one line into RFC 4180 fields; nothing when its quoting is broken.
@@ -99,7 +109,7 @@ std::optional<GameRow> GameRowOf(std::vector<std::string>& f) {
         *count != *right + *wrong)
         return std::nullopt;
     for (int i : {2, 3, 4, 5})
-        if (!IsValidUtf8(f[i])) return std::nullopt;
+        if (!IsCleanText(f[i])) return std::nullopt;
     row.Game = std::move(f[0]);
     row.Time = std::move(f[1]);
     row.Computer = std::move(f[2]);
@@ -119,7 +129,7 @@ std::optional<GameRow> GameRowOf(std::vector<std::string>& f) {
 std::optional<AnswerRow> AnswerRowOf(std::vector<std::string>& f) {
     if (f.size() != 5) return std::nullopt;
     auto right = Number(f[3], 1);
-    if (!IsHex(f[0], 32) || !IsHex(f[1], 16) || !right || !IsValidUtf8(f[2]) || !IsValidUtf8(f[4]))
+    if (!IsHex(f[0], 32) || !IsHex(f[1], 16) || !right || !IsCleanText(f[2]) || !IsCleanText(f[4]))
         return std::nullopt;
     AnswerRow row;
     row.Game = std::move(f[0]);
@@ -354,4 +364,32 @@ bool HasQueuedGameLogs() {
 void ForgetQueuedGameLogs() {
     Queue().Games.clear();
     Queue().Answers.clear();
+}
+
+std::string QueueFinishedGame(uint8_t grade, bool mistakesGame, std::time_t now) {
+    GameRow game;
+    game.Game = NewGameId();
+    game.Time = LogTimeText(now);
+    game.Computer = os::HostName();
+    // The report pads the shared name; the log keeps it as typed.
+    std::string typed = PlayerName;
+    while (!typed.empty() && typed.back() == ' ')
+        typed.pop_back();
+    game.Name = Cp1250ToUtf8(typed);
+    game.Pupil = FoldName(game.Name);
+    game.Class = ClassOf(ReadClassLists(HdDir), game.Name);
+    game.Topic = std::to_string(EraNo) + "-" + std::to_string(TopicInEra);
+    const std::string letter = KindLetter(GameKind);
+    game.Kind = letter.empty() ? 't' : letter[0];
+    game.Right = RightCount;
+    game.Wrong = WrongCount;
+    game.Count = game.Right + game.Wrong;
+    game.Grade = grade;
+    game.Mistakes = mistakesGame;
+    std::vector<AnswerRow> answers;
+    for (const PlayedItem& item : PlayedItems)
+        answers.push_back({game.Game, ItemKey(item.Record), Cp1250ToUtf8(item.Text), item.Right,
+                           Cp1250ToUtf8(item.Answer)});
+    QueueGameLog(game, answers);
+    return game.Game;
 }

@@ -132,3 +132,10 @@ void QueueGameLog(const GameRow& game, const std::vector<AnswerRow>& answers);
 std::optional<std::string> AppendQueuedGameLogs();
 bool HasQueuedGameLogs();
 void ForgetQueuedGameLogs();
+
+// Queues the rows of the game just finished: the selection state (PlayerName,
+// EraNo, TopicInEra, GameKind, RightCount, WrongCount), the grade given and
+// the items the screens handed over (PlayedItems), dated `now`, the pupil's
+// class looked up in the class lists of HdDir. Returns the game's id.
+std::string QueueFinishedGame(uint8_t grade, bool mistakesGame,
+                              std::time_t now = std::time(nullptr));

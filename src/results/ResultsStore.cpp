@@ -1,6 +1,7 @@
 #include "ResultsStore.h"
 
 #include "DataFiles.h"
+#include "GameLog.h"
 #include "Grades.h"
 #include "Report.h"
 #include "Selection.h"
@@ -227,6 +228,7 @@ SaveOutcome SaveResults() {
     if (!lock.Held()) {
         out.TabError = lock.Error();
         if (HasQueuedReports()) out.ReportError = lock.Error();
+        if (HasQueuedGameLogs()) out.LogError = lock.Error();
         return out;
     }
     TabFile file = ReadTabFile();
@@ -245,6 +247,7 @@ SaveOutcome SaveResults() {
         TabData = std::move(*lines);
     }
     out.ReportError = AppendQueuedReports();
+    out.LogError = AppendQueuedGameLogs();
     return out;
 }
 
@@ -255,6 +258,7 @@ bool HasUnsavedResults() {
 void ForgetUnsavedResults() {
     Uses().clear();
     ForgetQueuedReports();
+    ForgetQueuedGameLogs();
 }
 
 void TResultsStore::TakeSection() {
@@ -296,12 +300,14 @@ void TResultsStore::AddResult() {
     if (Uses().empty() || Uses().back().Header != header || Uses().back().Result)
         Uses().push_back({header, std::nullopt});
     Uses().back().Result = NewResult;
+    QueueFinishedGame(NewResult.Grade, false);
     QueueReport(NewResult.Grade);
     // The result goes to tab.dat before the table shows it: a machine switched
     // off while the pupil looks at the table loses nothing.
     SaveOutcome saved = SaveResults();
     SaveError = saved.TabError;
     ReportError = saved.ReportError;
+    LogError = saved.LogError;
     KeptDamaged = saved.KeptDamaged;
 }
 
@@ -309,9 +315,10 @@ std::optional<std::string> TResultsStore::CloseTable() {
     PutSection();
     KeptDamaged.clear();
     // A result whose write failed is tried again now.
-    if (!HasUnsavedResults() && !HasQueuedReports()) return std::nullopt;
+    if (!HasUnsavedResults() && !HasQueuedReports() && !HasQueuedGameLogs()) return std::nullopt;
     SaveOutcome saved = SaveResults();
     KeptDamaged = saved.KeptDamaged;
+    LogError = saved.LogError;
     if (saved.TabError) return saved.TabError;
     return saved.ReportError;
 }

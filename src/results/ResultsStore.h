@@ -43,7 +43,8 @@ public:
     void RankLastRow();
     // Enters the finished game (PlayerName, RightCount, WrongCount), grades
     // and ranks it, writes it to tab.dat (SaveResults) and appends the report
-    // record to Vysledky.dat. SaveError and ReportError say what failed.
+    // record to Vysledky.dat and the game's rows to the game log (GameLog.h).
+    // SaveError, ReportError and LogError say what failed.
     void AddResult();
 
     // When the results screen closes: PutSection. A result is written to
@@ -54,6 +55,9 @@ public:
 
     // Why the last report record could not be appended, if it could not.
     std::optional<std::string> ReportError;
+    // Why the game log could not be appended, if it could not; its rows wait
+    // for the next write, and the pupil is not told (the game goes on).
+    std::optional<std::string> LogError;
     // Why tab.dat could not be written with the last result, if it could not;
     // the result then stays with this copy for its next write.
     std::optional<std::string> SaveError;
@@ -72,20 +76,21 @@ struct TableUse {
 struct SaveOutcome {
     std::optional<std::string> TabError;    // tab.dat was not written
     std::optional<std::string> ReportError; // a report record is still not appended
+    std::optional<std::string> LogError;    // rows of the game log are still not appended
     std::string KeptDamaged;                // a damaged tab.dat was kept under this name
 };
 
 // Under the data directory's lock: reads tab.dat afresh, enters this copy's
 // table uses into it (ranking its results by the rules of AddResult), writes
-// it crash-safely, and appends the report records still waiting. TabData then
-// holds the tables as written. What fails stays with this copy for the next
+// it crash-safely, and appends the report records and game log rows still
+// waiting. TabData then holds the tables as written. What fails stays with this copy for the next
 // write. A tab.dat that did not read cleanly is first kept beside it as
 // "tab.dat.poskodeny-DATE"; only what could be read of it is carried on.
 SaveOutcome SaveResults();
 
 // Whether this copy holds a finished game that is not in tab.dat yet.
 bool HasUnsavedResults();
-// Drops this copy's table uses and waiting report records (a fresh start).
+// Drops this copy's table uses, waiting report records and log rows (a fresh start).
 void ForgetUnsavedResults();
 
 // Whether tab.dat's (unscrambled) text is as the program writes it: whole

@@ -6,10 +6,13 @@
 #include "GameKinds.h"
 #include "ScreenRegistry.h"
 #include "Selection.h"
+#include "Settings.h"
 #include "UHelp.h"
 #include "USelect.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <set>
 
 TwndSetup* wndSetup = nullptr;
 
@@ -96,6 +99,26 @@ TwndSetup::TwndSetup() {
     edJmeno->Font.Color = clBlack;
     edJmeno->OnChange = Bind(this, &TwndSetup::edJmenoChange);
     SetActiveControl(edJmeno);
+    pnlMena = Place<TPanel>(this, Layout::Setup::pnlMena(Layout::Setup::MenaRows));
+    pnlMena->Color = kScreenColor; // its frame
+    pnlMena->SetVisible(false);
+    for (int i = 0; i < Layout::Setup::MenaRows; ++i) {
+        TLabel* row =
+            Place<TLabel>(pnlMena, 1, 1 + i * Layout::Setup::MenaRowHeight,
+                          Layout::Setup::edJmeno.Width - 2, Layout::Setup::MenaRowHeight, crHand2);
+        row->AutoSize = false;
+        row->Layout = TTextLayout::tlCenter;
+        row->Font.Name = "MS Sans Serif";
+        row->Font.Height = -14;
+        row->Tag = i;
+        row->OnClick = Bind(this, &TwndSetup::lbMenoClick);
+        lbMeno[static_cast<size_t>(i)] = row;
+    }
+    // Down, Up, Enter and Escape reach the list before the name box.
+    KeyPreview = true;
+    OnKeyDown = [this](TObject* sender, Word& key, TShiftState shift) {
+        FormKeyDown(sender, key, shift);
+    };
 
     imglstPriklady = NewComponent<TImageList>(this, 95, 100);
     imglstPocet5 = NewComponent<TImageList>(this, 35, 29);
@@ -168,6 +191,101 @@ void TwndSetup::ResetSetup() {
     for (int kind = 1; kind <= 4; ++kind)
         ShowTile(kind, false);
     ClearPicture(Nahled);
+    CloseNames();
+    LoadClassLists();
+}
+
+void TwndSetup::LoadClassLists() {
+    Triedy = ::ReadClassLists(HdDir);
+    // A list that is no list is the teacher's to mend: said once on standard
+    // error, never to the pupil.
+    static std::set<std::string> told;
+    for (const std::string& line : Triedy.Skipped)
+        if (told.insert(line).second) std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void TwndSetup::OfferNames() {
+    Mena.clear();
+    if (!Triedy.Empty()) {
+        for (const std::string& name :
+             SuggestNames(Triedy, Cp1250ToUtf8(edJmeno->Text()), Layout::Setup::MenaRows))
+            // A name the box could not hold is not offered.
+            if (auto cp = Utf8ToCp1250(name)) Mena.push_back(*cp);
+    }
+    MenoIndex = -1;
+    ShowNames();
+}
+
+void TwndSetup::CloseNames() {
+    Mena.clear();
+    MenoIndex = -1;
+    ShowNames();
+}
+
+void TwndSetup::ShowNames() {
+    if (Mena.empty()) {
+        if (pnlMena->Visible()) pnlMena->SetVisible(false);
+        return;
+    }
+    const Box place = Layout::Setup::pnlMena(static_cast<int>(Mena.size()));
+    pnlMena->SetBounds(place.Left, place.Top, place.Width, place.Height);
+    for (size_t i = 0; i < lbMeno.size(); ++i) {
+        TLabel* row = lbMeno[i];
+        const bool shown = i < Mena.size();
+        row->SetVisible(shown);
+        if (!shown) continue;
+        const bool chosen = static_cast<int>(i) == MenoIndex;
+        row->Color = chosen ? kScreenColor : clWhite;
+        row->Font.Color = chosen ? clWhite : clBlack;
+        // A blank before the name keeps it off the frame when it fits.
+        const std::string name = ShortenToFit(row, Mena[i]);
+        row->SetCaption(tk::TextWidth(row->Font, " " + name) <= row->Width() ? " " + name : name);
+        row->Invalidate();
+    }
+    pnlMena->SetVisible(true);
+    pnlMena->Invalidate();
+}
+
+void TwndSetup::TakeName(int index) {
+    if (index < 0 || index >= static_cast<int>(Mena.size())) return;
+    const std::string name = Mena[static_cast<size_t>(index)];
+    CloseNames();
+    takingName_ = true;
+    edJmeno->SetText(name);
+    takingName_ = false;
+    edJmeno->SetSelStart(static_cast<int>(name.size()));
+    SetActiveControl(edJmeno);
+}
+
+void TwndSetup::FormKeyDown(TObject*, Word& Key, TShiftState) {
+    if (!pnlMena->Visible()) return;
+    const int last = static_cast<int>(Mena.size()) - 1;
+    switch (Key) {
+    case VK_DOWN:
+        MenoIndex = std::min(MenoIndex + 1, last);
+        break;
+    case VK_UP:
+        MenoIndex = std::max(MenoIndex - 1, 0);
+        break;
+    case VK_RETURN:
+        if (MenoIndex < 0) return;
+        TakeName(MenoIndex);
+        Key = 0;
+        return;
+    case VK_ESCAPE:
+        CloseNames();
+        Key = 0;
+        return;
+    default:
+        return;
+    }
+    Key = 0;
+    ShowNames();
+}
+
+void TwndSetup::lbMenoClick(TObject* Sender) {
+    PlaySoundFile(ClickSoundFile);
+    TakeName(static_cast<TControl*>(Sender)->Tag);
 }
 
 void TwndSetup::Appear(TExtImage* button, TImageList* frames) {
@@ -199,6 +317,7 @@ void TwndSetup::WithdrawTisk() {
 
 void TwndSetup::imgHraClick(TObject* Sender) {
     const int kind = static_cast<TControl*>(Sender)->Tag;
+    CloseNames();
     if (kind == GameKind) return;
     GameKind = static_cast<uint8_t>(kind);
     for (int k = 1; k <= 4; ++k)
@@ -218,6 +337,7 @@ void TwndSetup::imgHraClick(TObject* Sender) {
 }
 
 void TwndSetup::PrikladyClick(TObject* Sender) {
+    CloseNames();
     ChosenCount = static_cast<uint8_t>(static_cast<TControl*>(Sender)->Tag);
     ShowCounts();
     for (TExtImage* c : {img5, img10, img15, img20})
@@ -239,6 +359,7 @@ bool TwndSetup::NameRefused() const {
 
 void TwndSetup::edJmenoChange(TObject*) {
     PlayerName = Trimmed(edJmeno->Text());
+    if (!takingName_) OfferNames();
     if (NameRefused()) return;
     if (!PlayerName.empty() && ChosenCount != 0 && KindChosen) {
         OfferPokr();

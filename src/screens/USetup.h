@@ -2,11 +2,14 @@
 // The setup screen of a topic: the kind of exercise, the number of items and
 // the pupil's name. Continue starts the game once all three are there; print
 // offers worksheets of the topic for the test, matching and true-or-false kinds.
+#include "ClassLists.h"
 #include "ScreenKit.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 class TwndSetup : public TForm {
   public:
@@ -25,6 +28,10 @@ class TwndSetup : public TForm {
     TExtImage* Pokr;
     TImage* Nahled;
     TEdit* edJmeno;
+    // The names of the class lists offered for what has been typed, one row
+    // each; hidden while there is nothing to offer.
+    TPanel* pnlMena;
+    std::array<TLabel*, Layout::Setup::MenaRows> lbMeno{};
 
     TImageList* imglstPriklady;
     TImageList* imglstPocet5;
@@ -39,6 +46,11 @@ class TwndSetup : public TForm {
     bool KindChosen = false;
     bool PokrReady = false;
     bool TiskReady = false;
+    // The class lists of the data directory, read when a topic's setup opens.
+    ClassLists Triedy;
+    // The names offered now (Windows-1250) and the one chosen with Down/Up.
+    std::vector<std::string> Mena;
+    int MenoIndex = -1;
 
     void ResetSetup();
     void OfferPokr();
@@ -53,12 +65,21 @@ class TwndSetup : public TForm {
     void TiskClick(TObject* Sender);
     void ibZpetClick(TObject* Sender);
     void imgZahlaviClick(TObject* Sender);
+    void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void lbMenoClick(TObject* Sender);
+
+    void LoadClassLists();
+    void OfferNames();
+    void CloseNames();
+    void TakeName(int index);
 
   private:
     void ShowTile(int kind, bool chosen);
     void ShowCounts();
     void Appear(TExtImage* button, TImageList* frames);
     bool NameRefused() const;
+    void ShowNames();
+    bool takingName_ = false;
 };
 
 extern TwndSetup* wndSetup;

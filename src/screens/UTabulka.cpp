@@ -1,5 +1,7 @@
 #include "UTabulka.h"
 
+#include <cstdio>
+
 #include "AssetFiles.h"
 #include "DataFiles.h"
 #include "Grades.h"
@@ -87,6 +89,10 @@ void TwndTabulka::TellSaveProblems() {
     else if (SaveError) text = kSaveFailedMessage;
     else if (ReportError) text = kReportFailedMessage;
     if (!text.empty()) ShowMessage(text + kSaveLaterNote, MB_OK | MB_ICONERROR);
+    // The log is the teacher's: its rows wait for the next write, the pupil plays on.
+    if (LogError)
+        std::fprintf(stderr, "Orvalda Kronela: záznam hry nie je v hry.csv a odpovede.csv: %s\n",
+                     LogError->c_str());
     if (!KeptDamaged.empty()) ShowMessage(DamagedTableMessage(KeptDamaged), MB_OK | MB_ICONINFORMATION);
     KeptDamaged.clear();
 }

@@ -4,8 +4,8 @@
 # game's table shows, right after a table closes and during the exit; some
 # rounds end with SIGTERM instead. After every round tab.dat passes the data
 # tool's check, the next start leaves no temporary file behind, and every
-# result whose table the pupil saw is still in tab.dat. SIGTERM always ends
-# with exit 0.
+# result whose table the pupil saw is still in tab.dat, and in the game log
+# with all its answers. SIGTERM always ends with exit 0.
 # Usage: kills.sh BUILD_DIR   (KILL_ROUNDS=30 and KILL_SEED=N by hand)
 set -u
 source "$(dirname "$0")/lib.sh"
@@ -29,6 +29,27 @@ signal() { # signal SIG: sends it when the program still runs
     [ "$1" = KILL ] && kills=$((kills + 1)) || terms=$((terms + 1))
     sent=$1
   fi
+}
+
+# The game log beside the report: every line a whole row ended by CR LF
+# under one header; the game of every table seen there once, with all of its
+# answers; no game twice.
+check_log() {
+  local f
+  for f in hry.csv odpovede.csv; do
+    [ -e "$data/$f" ] || continue
+    [ "$(grep -c $'\r$' "$data/$f")" = "$(grep -c '' "$data/$f")" ] || fail "round $1: a cut line in $f"
+    [ "$(grep -c '^hra,' "$data/$f")" = 1 ] && head -1 "$data/$f" | grep -q '^hra,' ||
+      fail "round $1: $f has not one header first"
+  done
+  local s row
+  for s in "${seen[@]}"; do
+    row=$(awk -F, -v s="$s" '$4 == s { print $1, $9 }' "$data/hry.csv" 2>/dev/null)
+    [ "$(echo "$row" | grep -c .)" = 1 ] || { fail "round $1: $s is in hry.csv $(echo "$row" | grep -c .) times"; continue; }
+    set -- "$1" $row
+    [ "$(grep -c "^$2," "$data/odpovede.csv")" = "$3" ] || fail "round $1: the answers of $s are not all in odpovede.csv"
+  done
+  [ -z "$(cut -d, -f4 "$data/hry.csv" 2>/dev/null | sort | uniq -d)" ] || fail "round $1: a game is twice in hry.csv"
 }
 
 for n in $(seq "$rounds"); do
@@ -89,6 +110,7 @@ for n in $(seq "$rounds"); do
   done
   records=$(iconv -f WINDOWS-1250 -t UTF-8 "$data/Vysledky.dat" | grep -c '^Meno: ')
   [ $((records * 4)) = "$(grep -c '' "$data/Vysledky.dat")" ] || fail "round $n: a report record is not four lines"
+  check_log "$n ($mode, $sig)"
 done
 
 echo "rounds $rounds: $kills killed (SIGKILL), $terms ended by SIGTERM, $exits_before ended before the signal;" \

@@ -365,9 +365,11 @@ TEST_F(PicturesRoad, FifteenItemsAreTenRowsThenFiveUnderTheCoverAndEndInTheTable
     EXPECT_EQ(wndObrazky->RowCount, 10);
     EXPECT_EQ(ExampleCount, 5);
     std::set<std::string> asked;
+    std::vector<std::string> chosen; // the options picked, as the log must have them
     for (int row = 1; row <= 10; ++row) {
         asked.insert(Item(row).Question);
         Answer(row, row <= 7);
+        chosen.push_back(Item(row).Options[Item(row).Choice]);
     }
     Evaluate();
     EXPECT_EQ(RightCount, 7);
@@ -386,8 +388,10 @@ TEST_F(PicturesRoad, FifteenItemsAreTenRowsThenFiveUnderTheCoverAndEndInTheTable
     // The covered rows take no clicks.
     OpenRow(7);
     EXPECT_FALSE(wndFoto->Visible());
-    for (int row = 1; row <= 5; ++row)
+    for (int row = 1; row <= 5; ++row) {
         Answer(row, row <= 4);
+        chosen.push_back(Item(row).Options[Item(row).Choice]);
+    }
     Evaluate();
     EXPECT_EQ(RightCount, 11);
     EXPECT_EQ(WrongCount, 4);
@@ -402,6 +406,16 @@ TEST_F(PicturesRoad, FifteenItemsAreTenRowsThenFiveUnderTheCoverAndEndInTheTable
     auto report = os::ReadWholeFile(HdDir + "Vysledky.dat");
     ASSERT_TRUE(report);
     EXPECT_NE(report->find(W(" - Obrázky\r\n")), std::string::npos);
+    const road::LoggedGame logged = road::LastLoggedGame();
+    EXPECT_EQ(logged.Game.Kind, 'o');
+    ASSERT_EQ(logged.Answers.size(), 15u);
+    for (size_t i = 0; i < 15; ++i) {
+        const AnswerRow& a = logged.Answers[i];
+        EXPECT_TRUE(road::KeyOfBankRecord(a.Item, ObrData, 5)) << a.Text;
+        EXPECT_TRUE(asked.count(*Utf8ToCp1250(a.Text))) << a.Text;
+        EXPECT_EQ(a.Right, i < 7 || (i >= 10 && i < 14)) << i;
+        EXPECT_EQ(a.Answer, Cp1250ToUtf8(chosen[i])) << i;
+    }
 }
 
 TEST_F(PicturesRoad, FiveItemsAreOneSetUnderTheCoverAndLongQuestionsAreShortened) {

@@ -7,6 +7,7 @@
 
 #include "DataFiles.h"
 #include "GameKinds.h"
+#include "GameLog.h"
 #include "Layouts.h"
 #include "Settings.h"
 #include "UProgram.h"
@@ -95,5 +96,31 @@ struct Road : testing::Test {
         return texts;
     }
 };
+
+// The game log's rows of the last game played, read back from the data directory.
+struct LoggedGame {
+    GameRow Game;
+    std::vector<AnswerRow> Answers;
+};
+inline LoggedGame LastLoggedGame() {
+    LoggedGame last;
+    auto games = ReadGamesLog(HdDir + kGamesLogName);
+    auto answers = ReadAnswersLog(HdDir + kAnswersLogName);
+    EXPECT_TRUE(games && answers && games->Skipped == 0 && answers->Skipped == 0);
+    if (!games || games->Rows.empty() || !answers) return last;
+    last.Game = games->Rows.back();
+    for (const AnswerRow& a : answers->Rows)
+        if (a.Game == last.Game.Game) last.Answers.push_back(a);
+    return last;
+}
+
+// Whether `key` is the key of `lines` consecutive lines of the bank: the
+// item's record as it stands there.
+inline bool KeyOfBankRecord(const std::string& key, const LineList& bank, size_t lines) {
+    for (size_t i = 0; i + lines <= bank.size(); ++i)
+        if (ItemKey(JoinLines(LineList(bank.begin() + i, bank.begin() + i + lines))) == key)
+            return true;
+    return false;
+}
 
 } // namespace road

@@ -2,6 +2,7 @@
 // screen, a whole test with its summary, and the table of results.
 #include "ProgramRoad.h"
 
+#include "Cp1250.h"
 #include "Os.h"
 #include "Selection.h"
 #include "UTabulka.h"
@@ -87,6 +88,102 @@ TEST_F(Road, SetupOffersContinueAndPrintWhenTheirConditionsHold) {
     EXPECT_FALSE(wndTest->Visible()) << "a name with a bar starts no game";
     EXPECT_EQ(Messages().size(), shown + 1) << "continue refuses the name again";
     EXPECT_EQ(Messages().back(), "Meno nemôže obsahovať znak \"|\"");
+}
+
+namespace {
+
+// The desktop's pixels outside a box, for comparing two looks of a screen.
+std::vector<TColor> DesktopOutside(const Box& box) {
+    std::vector<TColor> pixels;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (!box.Contains({x, y, 1, 1})) pixels.push_back(tk::test::Pixel(x, y));
+    return pixels;
+}
+
+// Where two looks of the screen first differ ("" when they do not).
+std::string FirstDifference(const std::vector<TColor>& a, const std::vector<TColor>& b,
+                            const Box& box) {
+    size_t i = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (!box.Contains({x, y, 1, 1}) && i < a.size() && i < b.size()) {
+                if (a[i] != b[i]) return std::to_string(x) + "," + std::to_string(y);
+                ++i;
+            }
+    return a.size() == b.size() ? "" : "sizes";
+}
+
+} // namespace
+
+// The class lists of the data directory offer names beside the name box; with
+// the list closed, or with no lists at all, the screen is as it always was.
+TEST_F(Road, ClassListsOfferNamesWhileThePupilTypes) {
+    namespace fs = std::filesystem;
+    const std::string lists = HdDir + "triedy";
+    struct Gone {
+        std::string dir;
+        ~Gone() { fs::remove_all(dir); }
+    } gone{lists};
+    auto cp = [](const char* utf8) { return *Utf8ToCp1250(utf8); };
+
+    // The same road both times: into the setup screen, back and in again.
+    auto reopen = [] {
+        ChooseTopic(3, 2);
+        Back();
+        ChooseTopic(3, 2);
+        Name("nov");
+    };
+    reopen();
+    EXPECT_FALSE(wndSetup->pnlMena->Visible()) << "no lists, no list";
+    const std::vector<TColor> plain = DesktopOutside(Layout::Setup::edJmeno);
+
+    road::TheProgram().install.Root.Write("data/triedy/7.A.txt",
+                                          "# 7.A\nNováková Jana\nOndrej Kováč\nPeter Novák\n");
+    road::TheProgram().install.Root.Write("data/triedy/7.B.txt", "Zoe Nová\n");
+    reopen();
+    ASSERT_TRUE(wndSetup->pnlMena->Visible());
+    EXPECT_EQ(wndSetup->Mena,
+              (std::vector<std::string>{cp("Nováková Jana"), cp("Peter Novák"), cp("Zoe Nová")}));
+    const Box list = Layout::Setup::pnlMena(3);
+    EXPECT_EQ(wndSetup->pnlMena->Top() + wndSetup->pnlMena->Height(),
+              Layout::Setup::edJmeno.Top - 1)
+        << "just above the box";
+    EXPECT_TRUE(wndSetup->lbMeno[2]->Visible());
+    EXPECT_FALSE(wndSetup->lbMeno[3]->Visible());
+    EXPECT_EQ(tk::test::Pixel(list.Left, list.Top + 5), kScreenColor) << "the frame";
+    EXPECT_EQ(tk::test::Pixel(list.Right() - 3, list.Top + 3), clWhite) << "a row";
+    tk::test::SaveDesktopPng(::testing::TempDir() + "setup-names.png");
+
+    tk::test::Key(VK_DOWN);
+    tk::test::Key(VK_DOWN);
+    EXPECT_EQ(tk::test::Pixel(list.Right() - 3, list.Top + 1 + 18 + 3), kScreenColor)
+        << "the second row is the chosen one";
+    tk::test::Key(VK_RETURN);
+    EXPECT_EQ(wndSetup->edJmeno->Text(), cp("Peter Novák"));
+    EXPECT_EQ(PlayerName, cp("Peter Novák"));
+    EXPECT_FALSE(wndSetup->pnlMena->Visible());
+
+    tk::test::Type(" x"); // typing on: no listed name fits any more
+    EXPECT_FALSE(wndSetup->pnlMena->Visible());
+    EXPECT_EQ(PlayerName, cp("Peter Novák x")) << "a name on no list is taken as ever";
+
+    for (int i = 0; i < 20; ++i)
+        tk::test::Key(VK_BACK);
+    tk::test::Type("nov");
+    ASSERT_TRUE(wndSetup->pnlMena->Visible());
+    tk::test::Key(VK_ESCAPE);
+    EXPECT_FALSE(wndSetup->pnlMena->Visible());
+    EXPECT_EQ(wndSetup->edJmeno->Text(), "nov");
+    EXPECT_EQ(
+        FirstDifference(DesktopOutside(Layout::Setup::edJmeno), plain, Layout::Setup::edJmeno), "")
+        << "the closed list leaves nothing";
+
+    tk::test::Type("\xC3\xA1"); // "nová": the list again, and a click takes a name
+    ASSERT_TRUE(wndSetup->pnlMena->Visible());
+    tk::test::Click(list.CenterX(), list.Top + 1 + 2 * 18 + 9);
+    EXPECT_EQ(wndSetup->edJmeno->Text(), cp("Zoe Nová"));
+    EXPECT_FALSE(wndSetup->pnlMena->Visible());
 }
 
 TEST_F(Road, PrintWithoutThePrintLibrarySaysSo) {
@@ -211,7 +308,27 @@ TEST_F(Road, AWholeTestFromTheSetupScreenToTheTable) {
     Back(); // to the summary
     ASSERT_TRUE(wndTestSum->Visible());
 
+    // What the game log is handed: each question, right or wrong, and the answer chosen.
+    std::vector<AnswerRow> expected;
+    for (int p = 1; p <= 5; ++p) {
+        const TZaznam& q = wndTest->Questions[wndTest->AskedOrder[p]];
+        expected.push_back({"", "", Cp1250ToUtf8(q.Question), p == 2 || p == 3,
+                            Cp1250ToUtf8(q.Answers[q.Chosen - 1u])});
+    }
     Continue();
+    const road::LoggedGame logged = road::LastLoggedGame();
+    EXPECT_EQ(logged.Game.Name, "Žiak");
+    EXPECT_EQ(logged.Game.Pupil, "ziak");
+    EXPECT_EQ(logged.Game.Topic, "3-2");
+    EXPECT_EQ(logged.Game.Kind, 't');
+    EXPECT_EQ(logged.Game.Grade, 4);
+    ASSERT_EQ(logged.Answers.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_TRUE(road::KeyOfBankRecord(logged.Answers[i].Item, TestData, 4)) << i;
+        EXPECT_EQ(logged.Answers[i].Text, expected[i].Text);
+        EXPECT_EQ(logged.Answers[i].Right, expected[i].Right) << i;
+        EXPECT_EQ(logged.Answers[i].Answer, expected[i].Answer);
+    }
     ASSERT_TRUE(wndTabulka->Visible());
     EXPECT_EQ(wndTabulka->LabelRows[0].Por->Caption(), "1.");
     EXPECT_EQ(wndTabulka->LabelRows[0].Jmeno->Caption(), "\x8Eiak");
@@ -325,4 +442,26 @@ TEST_F(Road, AReportThatCannotBeWrittenIsToldAndTheResultStaysInTheTable) {
     std::string after = *os::ReadWholeFile(report);
     ASSERT_GT(after.size(), before) << "the record that waited is appended with the next write";
     EXPECT_NE(after.find("Meno: Eva", before), std::string::npos);
+}
+
+TEST_F(Road, AGameLogThatCannotBeWrittenStopsNothingAndTellsThePupilNothing) {
+    namespace fs = std::filesystem;
+    const std::string log = HdDir + kGamesLogName;
+    const bool had = fs::exists(log);
+    if (had) fs::rename(log, log + ".kept");
+    fs::create_directory(log); // cannot be opened for appending
+    StartGame(4, 1, gkTest, 5, "Eva");
+    for (int i = 0; i < 5; ++i)
+        AnswerCurrent(true);
+    Evaluate();
+    const size_t reported = os::ReadWholeFile(HdDir + "Vysledky.dat")->size();
+    Continue();
+    ASSERT_TRUE(wndTabulka->Visible());
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_GT(os::ReadWholeFile(HdDir + "Vysledky.dat")->size(), reported) << "the report as ever";
+    fs::remove(log);
+    if (had) fs::rename(log + ".kept", log);
+    Back(); // the table closes: the waiting row goes in now
+    EXPECT_EQ(road::LastLoggedGame().Game.Name, "Eva");
+    EXPECT_EQ(road::LastLoggedGame().Answers.size(), 5u);
 }

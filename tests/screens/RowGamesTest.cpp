@@ -2,6 +2,7 @@
 // the ovals) and true or false, set by set, into the table of results.
 #include "ProgramRoad.h"
 
+#include "Cp1250.h"
 #include "DataFiles.h"
 #include "Os.h"
 #include "Selection.h"
@@ -273,6 +274,28 @@ TEST_F(RowGames, FifteenItemsPlayTenThenFiveIntoTheTableTabDatAndTheReport) {
         EXPECT_EQ(wndTabulka->LabelRows[0].OK->Caption(), std::to_string(right));
         Back();
         EXPECT_TRUE(wndSetup->Visible());
+        const road::LoggedGame logged = road::LastLoggedGame();
+        EXPECT_EQ(logged.Game.Kind, c.kind == gkSpoj ? 's' : 'r');
+        EXPECT_EQ(logged.Game.Right, right);
+        ASSERT_EQ(logged.Answers.size(), 15u) << "every row of both sets";
+        for (size_t i = 0; i < logged.Answers.size(); ++i) {
+            const AnswerRow& a = logged.Answers[i];
+            EXPECT_TRUE(seen.count(*Utf8ToCp1250(a.Text))) << a.Text;
+            EXPECT_TRUE(road::KeyOfBankRecord(a.Item, c.kind == gkSpoj ? SpojData : SprData, 1))
+                << a.Text;
+            EXPECT_EQ(a.Right, c.kind == gkSpoj || i != 2) << i;
+            if (c.kind == gkSpoj) {
+                // The pairs were solved: the partner placed is the item's own.
+                auto line =
+                    std::find_if(SpojData.begin(), SpojData.end(), [&](const std::string& l) {
+                        return ItemKey(l + "\r\n") == a.Item;
+                    });
+                ASSERT_NE(line, SpojData.end());
+                EXPECT_EQ(a.Answer, Cp1250ToUtf8(ParsePair(*line).RightText));
+            } else {
+                EXPECT_TRUE(a.Answer == "áno" || a.Answer == "nie") << a.Answer;
+            }
+        }
         auto saved = ReadDataFile(HdDir + "tab.dat");
         ASSERT_TRUE(saved);
         auto header = std::find(saved->begin(), saved->end(), c.header);

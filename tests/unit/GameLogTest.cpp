@@ -110,6 +110,7 @@ TEST(GameLog, ReaderSkipsAndCountsLinesThatAreNotWholeRows) {
         {"a huge number", with("99999999999999999999", 10)},
         {"mistakes neither 0 nor 1", with("2", 12)},
         {"malformed UTF-8 in the name", with("Jan\xC3", 3)},
+        {"a control character in the name", with("Jan\ta", 3)},
     };
     for (const Case& c : cases) {
         GamesLog log = ParseGamesLog(kHead + kRow + c.line + kRow);

@@ -1,6 +1,7 @@
 // Several copies of the program on one data directory, and writes cut short:
-// no result, table or report record is lost or cut in half.
+// no result, table, report record or row of the game log is lost or cut in half.
 #include "DataFiles.h"
+#include "GameLog.h"
 #include "Grades.h"
 #include "Os.h"
 #include "Report.h"
@@ -15,6 +16,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -95,6 +97,10 @@ struct Merge : testing::Test {
         PlayerName = name;
         RightCount = static_cast<uint8_t>(right);
         WrongCount = static_cast<uint8_t>(wrong);
+        PlayedItems.clear();
+        for (int i = 0; i < right + wrong; ++i)
+            PlayedItems.push_back({name + "-" + std::to_string(i) + "\r\n",
+                                   "Otazka " + std::to_string(i), i < right, "odpoved"});
         s.AddResult();
     }
     static size_t ReportRecords() {
@@ -154,6 +160,24 @@ TEST_F(Merge, TwoCopiesInterleavedKeepEveryResultRankedInTenRows) {
     std::string report = *os::ReadWholeFile(HdDir + "Vysledky.dat");
     for (const char* name : {"A1", "A2", "B1", "B2"})
         EXPECT_NE(report.find(std::string("Meno: ") + name + " "), std::string::npos) << name;
+    // The log holds every game once, with its own items under its own id.
+    GamesLog games = *ReadGamesLog(HdDir + kGamesLogName);
+    AnswersLog answers = *ReadAnswersLog(HdDir + kAnswersLogName);
+    EXPECT_EQ(games.Skipped + answers.Skipped, 0u);
+    ASSERT_EQ(games.Rows.size(), 4u);
+    std::set<std::string> ids;
+    for (const GameRow& g : games.Rows) {
+        ids.insert(g.Game);
+        size_t items = 0;
+        for (const AnswerRow& a : answers.Rows)
+            items += a.Game == g.Game &&
+                     a.Item == ItemKey(g.Name + "-" + std::to_string(items) + "\r\n");
+        EXPECT_EQ(items, static_cast<size_t>(g.Count)) << g.Name;
+        EXPECT_EQ(g.Topic, "3-2");
+        EXPECT_EQ(g.Kind, 's');
+    }
+    EXPECT_EQ(ids.size(), 4u);
+    EXPECT_EQ(answers.Rows.size(), 40u);
     // A copy that ends now writes the tables as they stand, and loses no one.
     ASSERT_FALSE(SaveResults().TabError);
     EXPECT_EQ(NamesOnDisk().size(), 10u);
@@ -208,6 +232,8 @@ TEST_F(Merge, ALockHeldTooLongFailsTheWriteAndTheResultWaitsForTheNext) {
     EXPECT_EQ(NamesOnDisk()[0], "Cakajuci");
     EXPECT_EQ(ReportRecords(), 1u);
     EXPECT_FALSE(HasUnsavedResults());
+    EXPECT_EQ(ReadGamesLog(HdDir + kGamesLogName)->Rows.size(), 1u) << "the log rows waited too";
+    EXPECT_EQ(ReadAnswersLog(HdDir + kAnswersLogName)->Rows.size(), 10u);
 }
 
 TEST_F(Merge, ADamagedTableIsKeptBesideOnceAndWhatReadsIsCarriedOn) {
@@ -295,4 +321,39 @@ TEST_F(Merge, AReportRecordOnAFullDiskIsWholeOrNothing) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the short write is reported";
     EXPECT_EQ(os::ReadWholeFile(HdDir + "Vysledky.dat"), before) << "no half record is left";
+}
+
+TEST_F(Merge, ALogThatCannotGrowNeverStopsTheGameAndItsRowsWait) {
+    WriteTab({});
+    TabData = {};
+    // A child whose files may not grow past 600 bytes: tab.dat, the report
+    // record and the game's row fit, its twenty answers do not.
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{600, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        store.TakeSection();
+        Enter(store, "Plny disk", 15, 5);
+        int fault = store.SaveError || store.ReportError ? 2 : !store.LogError ? 3 : 0;
+        limit.rlim_cur = RLIM_INFINITY; // room again
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        if (!fault && (store.CloseTable() || store.LogError)) fault = 4;
+        ::_exit(fault);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0)
+        << "2: table or report failed, 3: the log did not, 4: the retry failed";
+    EXPECT_EQ(NamesOnDisk()[0], "Plny disk");
+    EXPECT_EQ(ReportRecords(), 1u);
+    GamesLog games = *ReadGamesLog(HdDir + kGamesLogName);
+    AnswersLog answers = *ReadAnswersLog(HdDir + kAnswersLogName);
+    EXPECT_EQ(games.Rows.size(), 1u) << "the game's row is not written twice";
+    EXPECT_EQ(answers.Rows.size(), 20u);
+    EXPECT_EQ(games.Skipped + answers.Skipped, 0u) << "no half row";
+    std::string text = *os::ReadWholeFile(HdDir + kAnswersLogName);
+    EXPECT_EQ(text.find(kAnswersLogHeader), 0u);
+    EXPECT_EQ(text.find(kAnswersLogHeader, 1), std::string::npos);
 }
