@@ -73,6 +73,15 @@ void BM_AppendGame(benchmark::State& state) {
 }
 BENCHMARK(BM_AppendGame)->Arg(0)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// The floor under any crash-safe append on this disk: one byte appended and
+// synced, as a report record is.
+void BM_AppendOneSyncedByte(benchmark::State& state) {
+    TTempDir dir;
+    for (auto _ : state)
+        if (os::AppendWhole(dir.Path() + "/x", "x")) state.SkipWithError("cannot append");
+}
+BENCHMARK(BM_AppendOneSyncedByte)->Unit(benchmark::kMillisecond);
+
 void BM_ReadFiftyMegabytesOfRandomBytes(benchmark::State& state) {
     std::mt19937 gen(50);
     std::string bytes(50u << 20, '\0');
