@@ -38,10 +38,19 @@ std::vector<TestQuestion> BuildTestQuestions(const LineList& section, TRandom& r
     return questions;
 }
 
-std::optional<int> PickUnaskedQuestion(const std::vector<TestQuestion>& questions, TRandom& rng) {
+std::vector<int> DrawFirst;
+
+std::optional<int> PickUnaskedQuestion(const std::vector<TestQuestion>& questions, TRandom& rng,
+                                       const std::vector<int>& first) {
     std::vector<int> open;
-    for (size_t i = 0; i < questions.size(); ++i)
-        if (questions[i].Asked == 0) open.push_back(static_cast<int>(i));
+    for (int i : first)
+        if (i >= 0 && static_cast<size_t>(i) < questions.size() &&
+            questions[static_cast<size_t>(i)].Asked == 0 &&
+            std::find(open.begin(), open.end(), i) == open.end())
+            open.push_back(i);
+    if (open.empty())
+        for (size_t i = 0; i < questions.size(); ++i)
+            if (questions[i].Asked == 0) open.push_back(static_cast<int>(i));
     if (open.empty()) return std::nullopt;
     return open[static_cast<size_t>(rng.Below(static_cast<int>(open.size())))];
 }
@@ -76,17 +85,26 @@ std::vector<int> DrawableItems(const LineList& working, RowBank bank, const TLCh
 }
 
 std::optional<std::vector<int>> DrawRowItems(LineList& working, RowBank bank, int rows,
-                                             const TLChSet& history, TLChSet& round, TRandom& rng) {
+                                             const TLChSet& history, TLChSet& round, TRandom& rng,
+                                             const std::vector<int>& first) {
     // Choosing uniformly among what is left is what drawing again until an
     // unused item turns up would do, but it always ends.
     std::vector<int> left = DrawableItems(working, bank, history);
     if (rows < 0 || static_cast<int>(left.size()) < rows) return std::nullopt;
+    // The items of `first` still drawable move to the front of what is left.
+    size_t firstLeft = 0;
+    for (int item : first)
+        if (auto at = std::find(left.begin() + static_cast<long>(firstLeft), left.end(), item);
+            at != left.end())
+            std::iter_swap(left.begin() + static_cast<long>(firstLeft++), at);
     round.Clear();
     std::vector<int> taken;
     for (int i = 0; i < rows; ++i) {
-        size_t pick = static_cast<size_t>(rng.Below(static_cast<int>(left.size())));
+        const size_t span = firstLeft > 0 ? firstLeft : left.size();
+        size_t pick = static_cast<size_t>(rng.Below(static_cast<int>(span)));
         int item = left[pick];
         left.erase(left.begin() + static_cast<long>(pick));
+        if (firstLeft > 0) --firstLeft;
         round.Add(item);
         working[static_cast<size_t>(item)].insert(0, "#");
         taken.push_back(item);

@@ -39,8 +39,10 @@ struct TestQuestion {
 // a random position and the two wrong answers in a random order.
 std::vector<TestQuestion> BuildTestQuestions(const LineList& section, TRandom& rng);
 
-// A random question not asked yet in this test; nothing when all were asked.
-std::optional<int> PickUnaskedQuestion(const std::vector<TestQuestion>& questions, TRandom& rng);
+// A random question not asked yet in this test, one of `first` while any of
+// them is left; nothing when all were asked.
+std::optional<int> PickUnaskedQuestion(const std::vector<TestQuestion>& questions, TRandom& rng,
+                                       const std::vector<int>& first = {});
 
 // Which lines of a section a row game may take.
 enum class RowBank { Pairs, Statements, Pictures };
@@ -50,12 +52,15 @@ enum class RowBank { Pairs, Statements, Pictures };
 // with "#" in the working copy and not in `history`.
 std::vector<int> DrawableItems(const LineList& working, RowBank bank, const TLChSet& history);
 
-// Draws `rows` items for one set of a row game. Clears `round`, adds every
-// item taken to it and marks its line in `working` with a leading "#", so
-// the set cannot take it twice. Returns the item numbers in drawing order, or
-// nothing (with `working` and `round` unchanged) when too few are left.
+// Draws `rows` items for one set of a row game: those of `first` that can
+// still be drawn come first, in random order, then the others. Clears
+// `round`, adds every item taken to it and marks its line in `working` with a
+// leading "#", so the set cannot take it twice. Returns the item numbers in
+// drawing order, or nothing (with `working` and `round` unchanged) when too
+// few are left.
 std::optional<std::vector<int>> DrawRowItems(LineList& working, RowBank bank, int rows,
-                                             const TLChSet& history, TLChSet& round, TRandom& rng);
+                                             const TLChSet& history, TLChSet& round, TRandom& rng,
+                                             const std::vector<int>& first = {});
 
 // A matching pair: the term before the first "|", its partner after it.
 struct PairItem {
@@ -86,3 +91,8 @@ PictureItem BuildPictureItem(const LineList& section, int firstLine, TRandom& rn
 // A random order of 0..n-1, every order equally likely (dealing the partners
 // onto the ovals).
 std::vector<int> RandomOrder(int n, TRandom& rng);
+
+// The items the game being played draws first (test question or row game
+// item numbers of its section): the pupil's open mistakes when the game is a
+// mistakes game, else none. The setup screen sets it as a game starts.
+extern std::vector<int> DrawFirst;

@@ -73,6 +73,9 @@ constexpr Box pnlMena(int rows) {
     return {edJmeno.Left, edJmeno.Top - 1 - rows * MenaRowHeight - 2, edJmeno.Width,
             rows * MenaRowHeight + 2};
 }
+// "Najprv moje chyby (N)": in the heading row of the kinds panel, right of
+// its caption, above the names list at its tallest.
+inline constexpr Box pnlChyby{432, 224, 186, 22};
 } // namespace Setup
 
 // The frame shared by the game screens and the summaries.

@@ -102,7 +102,7 @@ void TwndTest::ShowTexts(const TZaznam& q) {
 }
 
 void TwndTest::ShowQuestion() {
-    auto pick = PickUnaskedQuestion(Questions, Rng);
+    auto pick = PickUnaskedQuestion(Questions, Rng, DrawFirst);
     if (!pick) return; // every question asked; DrawItems made sure there are enough
     Current = static_cast<uint16_t>(*pick);
     ShowTexts(Questions[Current]);

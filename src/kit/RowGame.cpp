@@ -93,7 +93,7 @@ std::vector<int> TRowGameScreen::DrawSet(const LineList& bank, RowBank rowBank, 
     }
     section = std::move(*found);
     LineList working = section;
-    auto items = DrawRowItems(working, rowBank, RowCount, HistorySet, RoundSet, Rng);
+    auto items = DrawRowItems(working, rowBank, RowCount, HistorySet, RoundSet, Rng, DrawFirst);
     if (!items) {
         ShowMessage(kTooFewItemsMessage, MB_OK | MB_ICONERROR);
         throw EAbort();

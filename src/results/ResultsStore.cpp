@@ -3,6 +3,7 @@
 #include "DataFiles.h"
 #include "GameLog.h"
 #include "Grades.h"
+#include "ItemDraw.h"
 #include "Report.h"
 #include "Selection.h"
 #include "Settings.h"
@@ -300,7 +301,7 @@ void TResultsStore::AddResult() {
     if (Uses().empty() || Uses().back().Header != header || Uses().back().Result)
         Uses().push_back({header, std::nullopt});
     Uses().back().Result = NewResult;
-    QueueFinishedGame(NewResult.Grade, false);
+    QueueFinishedGame(NewResult.Grade, !DrawFirst.empty());
     QueueReport(NewResult.Grade);
     // The result goes to tab.dat before the table shows it: a machine switched
     // off while the pupil looks at the table loses nothing.

@@ -4,6 +4,8 @@
 #include "Cp1250.h"
 #include "GameFrame.h"
 #include "GameKinds.h"
+#include "ItemDraw.h"
+#include "OpenMistakes.h"
 #include "ScreenRegistry.h"
 #include "Selection.h"
 #include "Settings.h"
@@ -23,6 +25,11 @@ bool KindPrints(int kind) {
     const GameKindInfo* info = FindKind(kind);
     return info && info->PrintExport;
 }
+
+// The colours of the mistakes control, those of the screen's buttons.
+constexpr TColor kChybyOn = RGB(246, 199, 84), kChybyOnEdge = RGB(185, 131, 34);
+constexpr TColor kChybyOff = RGB(248, 242, 226), kChybyOffEdge = RGB(205, 186, 146);
+constexpr TColor kChybyText = RGB(27, 38, 52);
 
 const std::string kNameBarMessage = "Meno nemôže obsahovať znak \"|\"";
 
@@ -114,6 +121,18 @@ TwndSetup::TwndSetup() {
         row->OnClick = Bind(this, &TwndSetup::lbMenoClick);
         lbMeno[static_cast<size_t>(i)] = row;
     }
+    pnlChyby = Place<TPanel>(this, Layout::Setup::pnlChyby);
+    pnlChyby->SetVisible(false);
+    lbChyby = Place<TLabel>(pnlChyby, 1, 1, Layout::Setup::pnlChyby.Width - 2,
+                            Layout::Setup::pnlChyby.Height - 2, crHand2);
+    lbChyby->AutoSize = false;
+    lbChyby->Alignment = TAlignment::taCenter;
+    lbChyby->Layout = TTextLayout::tlCenter;
+    lbChyby->Font.Name = "MS Sans Serif";
+    lbChyby->Font.Height = -14;
+    lbChyby->Font.Color = kChybyText;
+    lbChyby->OnClick = Bind(this, &TwndSetup::lbChybyClick);
+    OnActivate = Bind(this, &TwndSetup::FormActivate);
     // Down, Up, Enter and Escape reach the list before the name box.
     KeyPreview = true;
     OnKeyDown = [this](TObject* sender, Word& key, TShiftState shift) {
@@ -193,6 +212,39 @@ void TwndSetup::ResetSetup() {
     ClearPicture(Nahled);
     CloseNames();
     LoadClassLists();
+    ChybyOn = true;
+    OfferMistakes();
+}
+
+void TwndSetup::FormActivate(TObject*) {
+    // Back from a game or its table: its answers are in the log now.
+    OfferMistakes();
+}
+
+void TwndSetup::OfferMistakes() {
+    Chyby.clear();
+    if (KindChosen && !PlayerName.empty()) Chyby = OpenMistakesOfSelection();
+    ShowMistakes();
+}
+
+void TwndSetup::ShowMistakes() {
+    if (Chyby.empty()) {
+        if (pnlChyby->Visible()) pnlChyby->SetVisible(false);
+        return;
+    }
+    // On: gold as a chosen kind's tile; off: cream as a count not chosen.
+    pnlChyby->Color = ChybyOn ? kChybyOnEdge : kChybyOffEdge;
+    lbChyby->Color = ChybyOn ? kChybyOn : kChybyOff;
+    lbChyby->SetCaption("Najprv moje chyby (" + std::to_string(Chyby.size()) + ")");
+    lbChyby->Invalidate();
+    pnlChyby->SetVisible(true);
+    pnlChyby->Invalidate();
+}
+
+void TwndSetup::lbChybyClick(TObject*) {
+    PlaySoundFile(ClickSoundFile);
+    ChybyOn = !ChybyOn;
+    ShowMistakes();
 }
 
 void TwndSetup::LoadClassLists() {
@@ -329,6 +381,7 @@ void TwndSetup::imgHraClick(TObject* Sender) {
     for (TExtImage* tile : imgHra)
         tile->Repaint();
     KindChosen = true;
+    OfferMistakes();
     if (!PokrReady && !edJmeno->Text().empty() && ChosenCount != 0) OfferPokr();
     if (!KindPrints(GameKind))
         WithdrawTisk();
@@ -360,6 +413,7 @@ bool TwndSetup::NameRefused() const {
 void TwndSetup::edJmenoChange(TObject*) {
     PlayerName = Trimmed(edJmeno->Text());
     if (!takingName_) OfferNames();
+    OfferMistakes();
     if (NameRefused()) return;
     if (!PlayerName.empty() && ChosenCount != 0 && KindChosen) {
         OfferPokr();
@@ -378,6 +432,7 @@ void TwndSetup::edJmenoChange(TObject*) {
 void TwndSetup::PokrClick(TObject*) {
     if (NameRefused()) return;
     ExampleCount = ChosenCount;
+    DrawFirst = pnlChyby->Visible() && ChybyOn ? Chyby : std::vector<int>{};
     RightCount = 0;
     WrongCount = 0;
     if (TGameScreen* game = FindKind(GameKind) ? ScreenRegistry.Games[GameKind] : nullptr)

@@ -32,6 +32,10 @@ class TwndSetup : public TForm {
     // each; hidden while there is nothing to offer.
     TPanel* pnlMena;
     std::array<TLabel*, Layout::Setup::MenaRows> lbMeno{};
+    // "Najprv moje chyby (N)": the pupil's open mistakes in the topic and
+    // kind drawn first; shown while there are any, on unless clicked off.
+    TPanel* pnlChyby;
+    TLabel* lbChyby;
 
     TImageList* imglstPriklady;
     TImageList* imglstPocet5;
@@ -51,6 +55,10 @@ class TwndSetup : public TForm {
     // The names offered now (Windows-1250) and the one chosen with Down/Up.
     std::vector<std::string> Mena;
     int MenoIndex = -1;
+    // The open mistakes of the name and kind chosen (item numbers of the
+    // section) and whether they go first.
+    std::vector<int> Chyby;
+    bool ChybyOn = true;
 
     void ResetSetup();
     void OfferPokr();
@@ -67,11 +75,16 @@ class TwndSetup : public TForm {
     void imgZahlaviClick(TObject* Sender);
     void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void lbMenoClick(TObject* Sender);
+    void lbChybyClick(TObject* Sender);
+    void FormActivate(TObject* Sender);
 
     void LoadClassLists();
     void OfferNames();
     void CloseNames();
     void TakeName(int index);
+    // Looks up the open mistakes of the name and kind chosen and shows the
+    // control when there are any.
+    void OfferMistakes();
 
   private:
     void ShowTile(int kind, bool chosen);
@@ -79,6 +92,7 @@ class TwndSetup : public TForm {
     void Appear(TExtImage* button, TImageList* frames);
     bool NameRefused() const;
     void ShowNames();
+    void ShowMistakes();
     bool takingName_ = false;
 };
 

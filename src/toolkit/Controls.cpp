@@ -266,6 +266,7 @@ void TForm::Show() {
         Application->BringFormToFront(this);
         Application->Activate(this);
     }
+    if (OnActivate) OnActivate(this);
 }
 
 void TForm::Hide() {

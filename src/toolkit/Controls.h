@@ -163,6 +163,9 @@ class TForm : public TControl {
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
+    // At every Show, also of a form shown already that comes to the front
+    // again (a screen returned to from the one above it).
+    TNotifyEvent OnActivate;
     TNotifyEvent OnHide;
     TNotifyEvent OnPaint;
     TCloseEvent OnClose;

@@ -85,4 +85,6 @@ TTestInstallation::TTestInstallation(Options options) {
 void TTestInstallation::Activate() const {
     ::setenv("XDG_CONFIG_HOME", ConfigDir.c_str(), 1);
     ::setenv("XDG_CONFIG_DIRS", (Root.Path() + "/no-system-config").c_str(), 1);
+    // The index of the answers log is kept in the cache, never the tester's.
+    ::setenv("XDG_CACHE_HOME", (Root.Path() + "/cache").c_str(), 1);
 }

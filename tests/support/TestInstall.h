@@ -28,7 +28,8 @@ struct TTestInstallation {
     TTestInstallation();
     explicit TTestInstallation(Options options);
 
-    // Points XDG_CONFIG_HOME and XDG_CONFIG_DIRS at this installation only.
+    // Points XDG_CONFIG_HOME, XDG_CONFIG_DIRS and XDG_CACHE_HOME at this
+    // installation only.
     void Activate() const;
 
     TTempDir Root;

@@ -93,6 +93,47 @@ TEST(ItemDraw, AGameOfTwentyNeverRepeatsAnItem) {
     EXPECT_FALSE(DrawRowItems(working, RowBank::Pairs, 10, history, round, rng)) << "only 5 left";
 }
 
+TEST(ItemDraw, MistakesComeFirstAndNeverTwice) {
+    LineList pairs;
+    for (int i = 0; i < 25; ++i)
+        pairs.push_back("term" + std::to_string(i) + "|partner");
+    pairs[3] = ""; // no longer drawable
+    // Seven open mistakes, one of them twice, one no item, one not drawable.
+    const std::vector<int> first = {20, 7, 3, 11, 7, 99, 2, 14, 5};
+    const std::set<int> drawableFirst = {20, 7, 11, 2, 14, 5};
+    for (int seed = 0; seed < 20; ++seed) {
+        TLChSet history(30), round(10);
+        TRandom rng;
+        rng.Randomize();
+        std::vector<int> shown;
+        for (int set = 0; set < 2; ++set) {
+            LineList working = pairs;
+            auto drawn = DrawRowItems(working, RowBank::Pairs, 5, history, round, rng, first);
+            ASSERT_TRUE(drawn);
+            shown.insert(shown.end(), drawn->begin(), drawn->end());
+            for (int32_t v : round.Slots)
+                history.Add(v);
+        }
+        EXPECT_EQ(std::set<int>(shown.begin(), shown.begin() + 6), drawableFirst);
+        EXPECT_EQ(std::set<int>(shown.begin(), shown.end()).size(), shown.size())
+            << "an item twice";
+    }
+    std::set<std::vector<int>> orders;
+    TRandom rng;
+    for (int seed = 0; seed < 20; ++seed) {
+        std::vector<TestQuestion> qs(10);
+        std::vector<int> asked;
+        while (auto pick = PickUnaskedQuestion(qs, rng, {8, 2, 42, 5})) {
+            asked.push_back(*pick);
+            qs[static_cast<size_t>(*pick)].Asked = 1;
+        }
+        ASSERT_EQ(asked.size(), 10u);
+        EXPECT_EQ(std::set<int>(asked.begin(), asked.begin() + 3), (std::set<int>{2, 5, 8}));
+        orders.insert({asked.begin(), asked.begin() + 3});
+    }
+    EXPECT_GT(orders.size(), 1u) << "the mistakes come in random order";
+}
+
 TEST(ItemDraw, PicturesDrawWholeGroups) {
     LineList section = {"#q0", "r", "w", "w", "a.jpg", "q1", "r", "w", "w", "b.jpg", "q2", "r", "w"};
     TLChSet history(30);

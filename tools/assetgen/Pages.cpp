@@ -246,6 +246,9 @@ void DrawPages(AssetWriter& out) {
           "Do bieleho políčka napíš svoje <b>meno</b>. Tvoj výsledok sa pod ním zapíše do "
           "tabuľky. Ak sa vedľa políčka ukážu <b>mená z triedy</b>, svoje vyber šípkami a "
           "klávesom Enter alebo kliknutím. Esc zoznam zavrie.",
+          "Ak máš v téme a druhu cvičenia chyby, ukáže sa tlačidlo <b>Najprv moje chyby</b> s ich "
+          "počtom. Kým je zapnuté (žlté), dostaneš najprv tieto úlohy. Úloha z chýb zmizne, keď "
+          "ju v dvoch ďalších hrách zodpovieš správne. Kliknutím tlačidlo vypneš aj zapneš.",
           "Klikni na tlačidlo <b>Pokračuj</b> a cvičenie sa začne.",
           "Pracovný list k téme vytlačíš tlačidlom <b>Tlač</b>. Pri Obrázkoch sa netlačí."},
          {{Icon::Continue, "Pokračuj", "začne cvičenie"},

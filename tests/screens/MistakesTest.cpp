@@ -1,0 +1,101 @@
+// A pupil's mistakes come back: the setup screen offers them, the next games
+// draw them first, and two right answers in later games retire them.
+#include "ProgramRoad.h"
+
+#include "ItemDraw.h"
+#include "USpravne.h"
+#include "UTabulka.h"
+
+#include <set>
+
+using namespace tk::test;
+
+namespace {
+
+struct Mistakes : road::Road {
+    static std::set<std::string> Statements() {
+        std::set<std::string> shown;
+        for (int row = 1; row <= wndSpravne->RowCount; ++row)
+            shown.insert(wndSpravne->Items[row - 1].Statement);
+        return shown;
+    }
+    // Answers every row right: its answer picture pressed once (true) or
+    // twice (false).
+    static void AnswerAllRight() {
+        for (int row = 1; row <= wndSpravne->RowCount; ++row) {
+            road::PressOn(Layout::Spravne::Answer(row));
+            if (!wndSpravne->Items[row - 1].IsTrue) road::PressOn(Layout::Spravne::Answer(row));
+        }
+    }
+    // Evaluates the set, goes on to the table and back to the setup screen.
+    static void Finish() {
+        Evaluate();
+        Continue();
+        ASSERT_TRUE(wndTabulka->Visible());
+        Back();
+        ASSERT_TRUE(wndSetup->Visible());
+    }
+    static std::vector<TColor> Pixels(const Box& box) {
+        std::vector<TColor> pixels;
+        for (int y = box.Top; y < box.Top + box.Height; ++y)
+            for (int x = box.Left; x < box.Left + box.Width; ++x)
+                pixels.push_back(Pixel(x, y));
+        return pixels;
+    }
+};
+
+} // namespace
+
+TEST_F(Mistakes, FiveLeftUnansweredComeBackUntilAnsweredRightInTwoGames) {
+    const Box control = Layout::Setup::pnlChyby;
+    ChooseTopic(4, 2);
+    Kind(gkSpravne);
+    Count(5);
+    Name("Zuzana Chybová");
+    EXPECT_FALSE(wndSetup->pnlChyby->Visible()) << "no mistakes yet";
+    const std::vector<TColor> before = Pixels(control);
+
+    Continue();
+    ASSERT_TRUE(wndSpravne->Visible());
+    const std::set<std::string> missed = Statements();
+    Finish(); // nothing answered: all five wrong
+    ASSERT_TRUE(wndSetup->pnlChyby->Visible());
+    EXPECT_EQ(wndSetup->lbChyby->Caption(), "Najprv moje chyby (5)");
+    EXPECT_FALSE(road::LastLoggedGame().Game.Mistakes);
+
+    // Off and on again.
+    road::ClickOn(control);
+    EXPECT_FALSE(wndSetup->ChybyOn);
+    EXPECT_EQ(Pixel(control.CenterX(), control.Top + 2), RGB(248, 242, 226)) << "cream when off";
+    road::ClickOn(control);
+    EXPECT_TRUE(wndSetup->ChybyOn);
+
+    for (int game = 1; game <= 2; ++game) {
+        Continue();
+        ASSERT_TRUE(wndSpravne->Visible());
+        EXPECT_EQ(Statements(), missed) << "game " << game;
+        AnswerAllRight();
+        Finish();
+        EXPECT_TRUE(road::LastLoggedGame().Game.Mistakes) << game;
+        EXPECT_EQ(road::LastLoggedGame().Game.Right, 5) << game;
+        if (game == 1) {
+            EXPECT_EQ(wndSetup->lbChyby->Caption(), "Najprv moje chyby (5)")
+                << "one right game is not enough";
+        }
+    }
+    EXPECT_FALSE(wndSetup->pnlChyby->Visible());
+    EXPECT_EQ(Pixels(control), before) << "the screen is as it was";
+
+    // With the control off, a game is an ordinary one.
+    Continue();
+    Evaluate();
+    Continue();
+    Back();
+    road::ClickOn(control);
+    EXPECT_FALSE(wndSetup->ChybyOn);
+    Continue();
+    EXPECT_TRUE(DrawFirst.empty());
+    Finish();
+    EXPECT_FALSE(road::LastLoggedGame().Game.Mistakes);
+    Back();
+}
