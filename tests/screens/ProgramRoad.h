@@ -25,12 +25,17 @@ namespace road {
 struct Program {
     TTestInstallation install;
     Program() {
-        install.Activate();
-        EXPECT_TRUE(LoadSettings());
-        SetSoundFiles();
+        Enter();
         LoadCursors();
         LoadDataFiles();
         CreateScreens();
+    }
+    // The settings of this installation, as the program read them at its
+    // start: other tests of the process point them elsewhere.
+    void Enter() {
+        install.Activate();
+        EXPECT_TRUE(LoadSettings());
+        SetSoundFiles();
     }
 };
 
@@ -49,7 +54,7 @@ inline void PressOn(const Box& box) {
 
 struct Road : testing::Test {
     void SetUp() override {
-        TheProgram();
+        TheProgram().Enter();
         for (TForm* f : std::vector<TForm*>(Application->VisibleForms()))
             f->Hide();
         wndSelect->Show();
