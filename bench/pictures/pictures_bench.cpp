@@ -43,7 +43,7 @@ void BM_OpenPhotoDialog(benchmark::State& state) {
     item.PhotoFile = "detail.jpg";
     wndFoto->Show();
     for (auto _ : state) {
-        wndFoto->OpenItem(1);
+        wndFoto->OpenItem(1, item);
         wndFoto->Repaint();
     }
     Application->FreeForm(wndFoto);

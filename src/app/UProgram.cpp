@@ -23,6 +23,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -70,7 +71,8 @@ void ShutDown(TScrResChanger& changer) {
     else if (saved.ReportError)
         Application->MessageBox(kReportFailedMessage, kAppTitle, MB_OK | MB_ICONERROR);
     if (!saved.KeptDamaged.empty())
-        Application->MessageBox(DamagedTableMessage(saved.KeptDamaged), kAppTitle, MB_OK | MB_ICONINFORMATION);
+        Application->MessageBox(DamagedTableMessage(saved.KeptDamaged), kAppTitle,
+                                MB_OK | MB_ICONINFORMATION);
     if (wndHelp) Application->FreeForm(wndHelp);
     wndHelp = nullptr;
     if (Podklad) Application->FreeForm(Podklad);
@@ -125,6 +127,17 @@ int RunProgram(int argc, char** argv) {
         handler.HandleAppException(s, e);
     };
     Application->Title = kAppTitle;
+    // The end-to-end tests wait for this instead of sleeping: a line with the
+    // counts of released mouse buttons and keys each time the program has
+    // handled more of them and waits for the pupil again.
+    if (std::string idle = os::Env("ORVALDA_IDLE_FILE"); !idle.empty())
+        Application->OnIdle = [idle, told = std::string()](TObject*) mutable {
+            std::string now = std::to_string(Application->ButtonReleases()) + " " +
+                              std::to_string(Application->KeyReleases()) + "\n";
+            if (now == told) return;
+            told = now;
+            os::AppendToFile(idle, now);
+        };
     Screen->SetWindowedOnly(HasOption(argc, argv, "--window"));
     // The display comes before the single-instance lock: a copy that cannot
     // show itself must not keep every later start from showing.

@@ -3,7 +3,6 @@
 #include "AssetFiles.h"
 #include "PhotoName.h"
 #include "Selection.h"
-#include "UObrazky.h"
 
 TwndFoto* wndFoto = nullptr;
 
@@ -81,8 +80,7 @@ void TwndFoto::ShowPokrAtOnce() {
     Pokr->SetEnabled(true);
 }
 
-void TwndFoto::OpenItem(int row) {
-    const TOtazkaObrazky& item = wndObrazky->Item(row);
+void TwndFoto::OpenItem(int row, PictureItem& item) {
     // The photograph first: one that cannot be shown leaves the dialog as it
     // was. Its name comes from a data file and only ever names a file of the
     // photograph folder.
@@ -94,6 +92,8 @@ void TwndFoto::OpenItem(int row) {
     photo.Assign(&jpeg);
 
     ItemNo = row;
+    Item = &item;
+    Review = false;
     ClearFlags();
     Otazka->SetCaption(item.Question);
     for (int k = 0; k < 3; ++k) {
@@ -112,30 +112,30 @@ void TwndFoto::OpenItem(int row) {
     Answered = false;
 }
 
-void TwndFoto::ShowChoice(int row) {
-    ItemNo = row;
+void TwndFoto::ShowChoice() {
+    if (!Item) return;
     ClearFlags();
-    ShowFlag(wndObrazky->Item(row).Choice, SelMark.get());
+    ShowFlag(Item->Choice, SelMark.get());
     Answered = true;
     ShowPokrAtOnce();
 }
 
-void TwndFoto::ShowSolution(int row) {
-    ItemNo = row;
-    const TOtazkaObrazky& item = wndObrazky->Item(row);
+void TwndFoto::ShowSolution() {
+    if (!Item) return;
+    Review = true;
     ClearFlags();
-    ShowFlag(item.Correct, OkMark.get());
-    if (item.Choice < 3 && item.Choice != item.Correct) ShowFlag(item.Choice, KoMark.get());
+    ShowFlag(Item->Correct, OkMark.get());
+    if (Item->Choice < 3 && Item->Choice != Item->Correct) ShowFlag(Item->Choice, KoMark.get());
     SetOptionCursors(crArrow1);
     Answered = true;
     ShowPokrAtOnce();
 }
 
 void TwndFoto::LabelClick(TObject* Sender) {
-    if (wndObrazky->Evaluated) return;
+    if (Review || !Item) return;
     const int option = static_cast<TControl*>(Sender)->Tag;
     PlaySoundFile(ClickSoundFile);
-    wndObrazky->Item(ItemNo).Choice = static_cast<uint8_t>(option);
+    Item->Choice = static_cast<uint8_t>(option);
     ClearFlags();
     ShowFlag(option, SelMark.get());
     Flags[static_cast<size_t>(option)]->Repaint();

@@ -3,8 +3,10 @@
 // shows the photograph, the question above it and the three options below.
 // In answer mode a click on an option marks it and offers the continue button;
 // in review mode it shows the right option and the wrong choice, and nothing
-// can be changed. The choice goes straight into the row's item.
+// can be changed. The choice goes straight into the row's item, which the
+// picture screen owns and hands over with the row.
 #include "GameFrame.h"
+#include "ItemDraw.h"
 
 #include <array>
 #include <memory>
@@ -20,8 +22,11 @@ class TwndFoto : public TForm {
     std::array<TLabel*, 3> OptionLabels{};
     std::array<TImage*, 3> Flags{};
 
-    // The row 1..10 of the picture screen whose item is shown.
+    // The row 1..10 of the picture screen whose item is shown, and the item.
     int ItemNo = 0;
+    PictureItem* Item = nullptr;
+    // Review mode: the options take no click.
+    bool Review = false;
     // The continue button has been offered for the item now shown.
     bool Answered = false;
     std::unique_ptr<TBitmap> OkMark, KoMark, SelMark;
@@ -36,11 +41,11 @@ class TwndFoto : public TForm {
     // decoded from its file every time; a photograph that is missing, cannot
     // be decoded or is not named by a plain file name throws the file-open
     // error, and the dialog stays as it was.
-    void OpenItem(int row);
-    // Marks the earlier choice of an answered row.
-    void ShowChoice(int row);
+    void OpenItem(int row, PictureItem& item);
+    // Marks the earlier choice of the item opened.
+    void ShowChoice();
     // Review mode: the right option, and the wrong choice if there was one.
-    void ShowSolution(int row);
+    void ShowSolution();
 
     void LabelClick(TObject* Sender);
     void PokrClick(TObject* Sender);

@@ -75,8 +75,8 @@ void TwndObrazky::MapaClick(TObject* Sender) {
     if (row < 1 || row > RowCount) return;
     CurrentRow = row;
     PlaySoundFile(ClickSoundFile);
-    wndFoto->OpenItem(row);
-    if (Item(row).Choice < 100) wndFoto->ShowChoice(row);
+    wndFoto->OpenItem(row, Item(row));
+    if (Item(row).Choice < 100) wndFoto->ShowChoice();
     wndFoto->Show();
     // The dialog is left only after a choice, so the row has its answer.
     TExtImage* odp = Rows[row - 1].Odp;
@@ -97,8 +97,8 @@ PlayedItem TwndObrazky::Played(int row) const {
 
 void TwndObrazky::ShowRightAnswer(int row) {
     CurrentRow = row;
-    wndFoto->OpenItem(row);
-    wndFoto->ShowSolution(row);
+    wndFoto->OpenItem(row, Item(row));
+    wndFoto->ShowSolution();
     wndFoto->Show();
 }
 

@@ -370,7 +370,9 @@ void TTimer::SetInterval(unsigned ms) {
 void TTimer::Poll(std::uint32_t now) {
     if (!enabled_ || interval_ == 0 || now - started_ < interval_) return;
     started_ = now;
-    if (OnTimer) Application->Dispatch(this, [this] { OnTimer(this); });
+    // A tick that changes nothing on the screen composes nothing: what it
+    // changes asks for its own repaint. The title counts its seconds so.
+    if (OnTimer) Application->Guard(this, [this] { OnTimer(this); });
 }
 
 std::uint32_t TTimer::DueIn(std::uint32_t now) const {

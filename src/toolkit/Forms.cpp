@@ -275,12 +275,19 @@ void TApplication::ProcessMessages() {
 
 void TApplication::HandleMessage() {
     if (tk::RealClock() && SDL_WasInit(SDL_INIT_VIDEO)) {
-        std::uint32_t wait = 10;
-        std::uint32_t now = GetTickCount();
-        for (TTimer* t : timers_)
-            wait = std::min(wait, t->DueIn(now));
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, int(wait))) HandleEvent(&e);
+        bool got = SDL_PollEvent(&e) != 0;
+        if (!got) {
+            if (OnIdle) Guard(this, [this] { OnIdle(this); });
+            // Nothing else wakes the loop: a program waiting for the pupil
+            // takes no processor. SDL turns a signal into a quit event.
+            const std::uint32_t wait = NextDueIn(GetTickCount());
+            if (wait == UINT32_MAX)
+                got = SDL_WaitEvent(&e) != 0;
+            else
+                got = SDL_WaitEventTimeout(&e, int(std::min<std::uint32_t>(wait, INT32_MAX))) != 0;
+        }
+        if (got) HandleEvent(&e);
     } else if (Clock().sleep) {
         Clock().sleep(1);
     }
@@ -326,12 +333,18 @@ void TApplication::HandleEvent(const void* raw) {
         // The second press of a double click starts no click, as it never did.
         bool doubleClick =
             e.type == SDL_MOUSEBUTTONDOWN && e.button.clicks >= 2 && e.button.clicks % 2 == 0;
+        // Counted first: a click may open a message box, whose loop waits
+        // for the pupil with this release handled.
+        if (e.type == SDL_MOUSEBUTTONUP) ++buttonReleases_;
         MouseButtonEvent(e.button.x, e.button.y, e.button.button | (doubleClick ? 0x100 : 0),
                          e.type == SDL_MOUSEBUTTONDOWN);
         break;
     }
     case SDL_KEYDOWN:
         KeyEvent(e.key.keysym.sym, e.key.keysym.mod);
+        break;
+    case SDL_KEYUP:
+        ++keyReleases_;
         break;
     case SDL_TEXTINPUT:
         TextEvent(e.text.text);
@@ -519,6 +532,21 @@ void TApplication::TextEvent(const char* utf8) {
     }
 }
 
+std::uint32_t TApplication::NextDueIn(std::uint32_t now) const {
+    std::uint32_t wait = UINT32_MAX;
+    for (TTimer* t : timers_)
+        wait = std::min(wait, t->DueIn(now));
+    auto left = [now](std::uint32_t since, std::uint32_t pause) {
+        const std::uint32_t gone = now - since;
+        return gone >= pause ? 0 : pause - gone;
+    };
+    if (hintShown_)
+        wait = std::min(wait, HintWanted() ? left(hintSince_, HintHidePause) : 0);
+    else if (hintArmed_ && HintWanted())
+        wait = std::min(wait, left(hoverSince_, HintPause));
+    return dirty_ ? 0 : wait;
+}
+
 void TApplication::PollTimers() {
     std::uint32_t now = GetTickCount();
     std::vector<TTimer*> due = timers_;
@@ -531,10 +559,13 @@ void TApplication::CancelHint() {
     hintShown_ = false;
 }
 
+bool TApplication::HintWanted() const {
+    return hovered_ && ShowHint && hovered_->ShowHint && !hovered_->Hint.empty() && !capture_;
+}
+
 void TApplication::PollHint() {
     std::uint32_t now = GetTickCount();
-    bool wanted =
-        hovered_ && ShowHint && hovered_->ShowHint && !hovered_->Hint.empty() && !capture_;
+    bool wanted = HintWanted();
     if (hintShown_ && (!wanted || now - hintSince_ >= HintHidePause)) {
         CancelHint();
         hintArmed_ = false;

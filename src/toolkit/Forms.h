@@ -29,6 +29,9 @@ class TApplication : public TObject {
     TExceptionEvent OnException;
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;
+    // The loop has handled all input and is about to sleep until more comes
+    // or a timer is due: the program waits for the pupil.
+    TNotifyEvent OnIdle;
     bool ShowHint = true;
     unsigned HintPause = 500;
     unsigned HintHidePause = 2500;
@@ -60,8 +63,15 @@ class TApplication : public TObject {
     bool Terminated() const { return terminated_; }
     // Handles every pending input, due timers and repaints, then returns.
     void ProcessMessages();
-    // Waits for something to do (at most a few milliseconds), then does it.
+    // Sleeps until input arrives or a timer or the hint is due, then handles
+    // what there is.
     void HandleMessage();
+    // Milliseconds until the next timer or change of the hint is due;
+    // UINT32_MAX when nothing is.
+    std::uint32_t NextDueIn(std::uint32_t now) const;
+    // Mouse buttons and keys released so far, as the loop handled them.
+    unsigned long ButtonReleases() const { return buttonReleases_; }
+    unsigned long KeyReleases() const { return keyReleases_; }
 
     // Text and caption in UTF-8 (they are the program's own literals); LF
     // breaks lines. Returns IDOK, IDYES or IDNO.
@@ -124,6 +134,7 @@ class TApplication : public TObject {
     void UpdateCursor();
     void PollTimers();
     void PollHint();
+    bool HintWanted() const;
     void Present();
     TControl* ControlAt(int x, int y, TForm** form = nullptr);
 
@@ -148,6 +159,8 @@ class TApplication : public TObject {
     std::uint32_t hintSince_ = 0;
     TPoint hintAt_{};
     int modalDepth_ = 0;
+    unsigned long buttonReleases_ = 0;
+    unsigned long keyReleases_ = 0;
     friend class TMessageForm;
 };
 

@@ -5,20 +5,25 @@
 # rounds end with SIGTERM instead. After every round tab.dat passes the data
 # tool's check, the next start leaves no temporary file behind, and every
 # result whose table the pupil saw is still in tab.dat, and in the game log
-# with all its answers. SIGTERM always ends with exit 0.
-# Usage: kills.sh BUILD_DIR   (KILL_ROUNDS=30 and KILL_SEED=N by hand)
+# with all its answers. SIGTERM always ends with exit 0. The rounds are dealt
+# to several runs at once, each on its own display with an installation of
+# its own.
+# Usage: kills.sh BUILD_DIR   (KILL_ROUNDS=30, KILL_RUNS=5 and KILL_SEED=N by hand)
 set -u
 source "$(dirname "$0")/lib.sh"
+rounds=${KILL_ROUNDS:-30}
+export E2E_SHARDS=${KILL_RUNS:-5}
+export KILL_SEED=${KILL_SEED:-$(date +%s)}
 e2e_begin 640x480 "$@"
 
-rounds=${KILL_ROUNDS:-30}
-seed=${KILL_SEED:-$(date +%s)}
-echo "seed $seed, $rounds rounds (KILL_SEED=$seed KILL_ROUNDS=$rounds to repeat)"
-RANDOM=$seed
+seed=$KILL_SEED
+echo "seed $seed, $rounds rounds in $E2E_SHARDS runs, this run $shard" \
+  "(KILL_SEED=$seed KILL_ROUNDS=$rounds KILL_RUNS=$E2E_SHARDS to repeat)"
+RANDOM=$((seed + shard))
 rand_ms() { local ms=$((RANDOM % $1)); printf '%d.%03d' $((ms / 1000)) $((ms % 1000)); } # seconds below MAX ms
 
-setup kills
-data=$work/kills/data
+setup kills$shard
+data=$work/kills$shard/data
 seen=()     # names whose table the pupil saw: they must stay
 kills=0 terms=0 finished=0 checked=0 exits_before=0
 
@@ -52,7 +57,7 @@ check_log() {
   [ -z "$(cut -d, -f4 "$data/hry.csv" 2>/dev/null | sort | uniq -d)" ] || fail "round $1: a game is twice in hry.csv"
 }
 
-for n in $(seq "$rounds"); do
+for n in $(seq "$shard" "$E2E_SHARDS" "$rounds"); do
   modes=(random afterresult afterclose exit)
   mode=${modes[$((RANDOM % 4))]}
   sig=KILL
@@ -61,15 +66,19 @@ for n in $(seq "$rounds"); do
   topic=$((RANDOM % $(topics_of $era) + 1))
   name="K$n"
   sent=""
-  "$prog" >"$work/round$n.log" 2>&1 &
-  pid=$!
-  wait_window $pid || { fail "round $n: no window"; kill -KILL $pid 2>/dev/null; wait $pid; continue; }
-  sleep 1.5
+  start "$work/round$n.log"
+  ready || { fail "round $n: no window"; kill -KILL $pid 2>/dev/null; wait $pid; continue; }
   left=$(ls "$data" | grep -c '\.tmp-')
   [ "$left" = 0 ] || fail "round $n: $left temporary files after the start"
   killer=""
   if [ $mode = random ]; then
-    ( sleep "$(rand_ms 12000)"; kill -0 $pid 2>/dev/null && kill -$sig $pid && touch "$work/sent$n" ) &
+    # A random moment of the road: a little after a random count of clicks.
+    after=$((RANDOM % 18)) later=$(rand_ms 1500)
+    (
+      while handled && [ "$buttons" -lt $after ] && kill -0 $pid 2>/dev/null; do pause 0.02; done
+      sleep "$later"
+      kill -0 $pid 2>/dev/null && kill -$sig $pid && touch "$work/sent$n"
+    ) &
     killer=$!
   fi
   play_to_table "$name" $era $topic
@@ -77,12 +86,17 @@ for n in $(seq "$rounds"); do
   if alive; then shown=1; finished=$((finished + 1)); fi
   [ $mode = afterresult ] && { sleep "$(rand_ms 300)"; signal $sig; }
   if [ $mode != afterresult ] && alive; then
-    click 591 42 0             # the table closes: the way back to the setup screen
-    [ $mode = afterclose ] && { sleep "$(rand_ms 300)"; signal $sig; }
+    # The table closes: the way back to the setup screen. The kill after the
+    # close does not wait for the program to finish closing.
+    if [ $mode = afterclose ]; then
+      at ZPET; apart $x $y; xdotool mousemove $x $y click 1
+      sleep "$(rand_ms 300)"; signal $sig
+    else
+      click_at ZPET
+    fi
   fi
   if [ -z "$sent" ] && alive && [ $mode != afterclose ]; then
-    sleep 0.6
-    click 591 42 0.6; click 591 42 0.6
+    click_at ZPET; click_at ZPET
     xdotool key Return           # "Áno": the program ends
     [ $mode = exit ] && { sleep "$(rand_ms 250)"; signal $sig; }
   fi
@@ -100,8 +114,8 @@ for n in $(seq "$rounds"); do
     *) fail "round $n ($mode, ${sent:-no signal}): exit $rc: $(tail -5 "$work/round$n.log")" ;;
   esac
 
-  "$work/inst/bin/orvalda-data" check --kind tab "$data/tab.dat" >"$work/check.log" 2>&1 ||
-    fail "round $n ($mode, $sig): tab.dat fails the check: $(cat "$work/check.log")"
+  "$work/inst/bin/orvalda-data" check --kind tab "$data/tab.dat" >"$work/check$shard.log" 2>&1 ||
+    fail "round $n ($mode, $sig): tab.dat fails the check: $(cat "$work/check$shard.log")"
   checked=$((checked + 1))
   [ $shown = 1 ] && seen+=("$name")
   table=$("$work/inst/bin/orvalda-data" unpack "$data/tab.dat")
@@ -113,7 +127,7 @@ for n in $(seq "$rounds"); do
   check_log "$n ($mode, $sig)"
 done
 
-echo "rounds $rounds: $kills killed (SIGKILL), $terms ended by SIGTERM, $exits_before ended before the signal;" \
+echo "run $shard: $kills killed (SIGKILL), $terms ended by SIGTERM, $exits_before ended before the signal;" \
   "$finished games finished, ${#seen[@]} tables seen and all kept, tab.dat checked $checked times"
 [ $failures -eq 0 ] && echo "all passed"
 exit $((failures > 0))

@@ -14,10 +14,17 @@ void Put(const std::string& name, const Box& b) {
     std::printf("%s='%d %d'\n", name.c_str(), b.CenterX(), b.CenterY());
 }
 
+// A whole box as the geometry ImageMagick crops by ("494x336+73+71").
+void PutGeometry(const std::string& name, const Box& b) {
+    std::printf("%s='%dx%d+%d+%d'\n", name.c_str(), b.Width, b.Height, b.Left, b.Top);
+}
+
 } // namespace
 
 int main() {
     using namespace Layout;
+    // Anywhere on the title closes it; its middle is as good as any place.
+    Put("TITLE", {0, 0, 640, 480});
     for (int era = 1; era <= kEraCount; ++era) {
         Put("ERA_" + std::to_string(era), Menu::Era(era));
         for (int topic = 1; topic <= EraTopicCount[era]; ++topic)
@@ -42,8 +49,10 @@ int main() {
         Put("SPOJ_OVAL_" + std::to_string(row), Spoj::Oval(row));
         Put("SPR_ANSWER_" + std::to_string(row), Spravne::Answer(row));
         Put("OBR_ROW_" + std::to_string(row), Obrazky::Label(row));
+        Put("OBR_MARKER_" + std::to_string(row), Obrazky::Marker(row));
     }
     for (int k = 0; k < 3; ++k)
         Put("FOTO_OPTION_" + std::to_string(k + 1), Foto::Moznost(k));
+    PutGeometry("FOTO_PHOTO", Foto::Photo);
     return 0;
 }

@@ -1,20 +1,61 @@
 # Shared by the end-to-end tests: installs the build into a temporary prefix,
-# reruns the calling script inside Xvfb, and gives each case a fresh
-# installation of its own. Source it with the screen size: e2e_begin WxH "$@".
+# reruns the calling script on an X display of its own, and gives each case a
+# fresh installation of its own. Source it with the screen size:
+# e2e_begin WxH "$@". With E2E_SHARDS=N set first, the script runs N times at
+# once, each run on its own display with E2E_SHARD=1..N; it fails when one does.
+#
+# The scripts never sleep for the program: it writes a line to its idle file
+# each time it has handled a click or key and waits for the pupil again, and
+# every input here waits for that line.
 e2e_begin() {
   local size=$1; shift
-  command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || { echo "no xvfb-run or xdotool: skipped"; exit 77; }
+  command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb or xdotool: skipped"; exit 77; }
   build=$1
   if [ -z "${E2E_INSIDE_X:-}" ]; then
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     cmake --install "$build" --prefix "$work/inst" >"$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }
-    E2E_INSIDE_X=1 E2E_WORK=$work xvfb-run -a -s "-screen 0 ${size}x24" bash "$0" "$build"
-    exit $?
+    local shards=${E2E_SHARDS:-1} s rc=0
+    local pids=()
+    for s in $(seq "$shards"); do
+      E2E_INSIDE_X=1 E2E_WORK=$work E2E_SHARD=$s on_display "$size" bash "$0" "$build" >"$work/shard$s.out" 2>&1 &
+      pids+=($!)
+    done
+    for s in $(seq "$shards"); do
+      wait "${pids[$((s - 1))]}" || rc=1
+      [ "$shards" = 1 ] || echo "-- run $s of $shards"
+      cat "$work/shard$s.out"
+    done
+    exit $rc
   fi
   work=$E2E_WORK
+  shard=${E2E_SHARD:-1}
   prog=$work/inst/bin/orvalda
-  failures=0
+  failures=0 starts=0 pid=
+  # The places of the controls, from the program's layout tables.
+  eval "$("${E2E_LAYOUT:-$build/tests/e2e/e2e_layout}")" || { echo "no layout"; exit 1; }
+}
+
+# on_display WxH COMMAND...: runs the command on a new Xvfb display. The
+# server takes the first free number itself, so tests run side by side.
+on_display() {
+  local size=$1; shift
+  local numfile xpid rc
+  numfile=$(mktemp)
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 "${size}x24" 3>"$numfile" 2>/dev/null &
+  xpid=$!
+  for _ in $(seq 300); do
+    [ -s "$numfile" ] && break
+    kill -0 $xpid 2>/dev/null || break
+    sleep 0.05
+  done
+  [ -s "$numfile" ] || { echo "FAIL: Xvfb did not start"; rm -f "$numfile"; return 1; }
+  DISPLAY=:$(head -1 "$numfile") "$@"
+  rc=$?
+  kill $xpid 2>/dev/null
+  wait $xpid 2>/dev/null
+  rm -f "$numfile"
+  return $rc
 }
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -32,19 +73,103 @@ setup() {
 
 tab_written() { [ "$(stat -c %Y "$1/data/tab.dat")" -gt 946771200 ]; }
 
-wait_window() { # wait_window PID: the program's window is mapped
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --pid "$1" >/dev/null 2>&1 && return 0
-    sleep 0.1
+# start LOG [VAR=VALUE...]: the installed program in the background, with its
+# own idle file; sets pid and idle.
+start() {
+  local log=$1; shift
+  starts=$((starts + 1))
+  idle=$work/idle.$shard.$starts
+  rm -f "$idle"
+  env "$@" ORVALDA_IDLE_FILE="$idle" "$prog" >"$log" 2>&1 &
+  pid=$!
+}
+
+# The waits below poll often, so they start no process: a pause is a read
+# that times out on a pipe nobody writes to.
+exec {never}<> <(:)
+pause() { read -r -t "$1" -u $never || true; }
+now_ms() { local t=${EPOCHREALTIME/./}; echo $((t / 1000)); }
+
+# The program's last idle line into buttons and keys: the releases it has
+# handled, -1 before it first waited for the pupil.
+handled() {
+  local line=""
+  [ -s "$idle" ] && { mapfile -t lines <"$idle"; line=${lines[-1]}; }
+  read -r buttons keys <<<"${line:--1 -1}"
+}
+
+# ready [SECONDS]: the program shows its first screen and waits for the pupil.
+ready() {
+  local n=$((${1:-60} * 20))
+  for ((i = 0; i < n; i++)); do
+    [ -s "$idle" ] && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    pause 0.05
   done
   return 1
 }
 
-wait_exit() { # wait_exit PID SECONDS -> sets rc
-  local pid=$1 n=$(($2 * 10))
+# settle buttons|keys BEFORE: waits until the program has handled more button
+# or key releases than the count BEFORE and waits for the pupil again.
+settle() {
+  local which=$1 before=$2
+  for ((i = 0; i < 3000; i++)); do
+    handled
+    [ "${!which}" -gt "$before" ] && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    pause 0.02
+  done
+  fail "no answer within a minute to an input"
+  return 1
+}
+
+# Two presses within half a second near one place are a double click, whose
+# second press starts no click: a press near the last one waits that long.
+last_x=-100 last_y=-100 last_at=0
+apart() {
+  local gap=$(($(now_ms) - last_at))
+  if [ $(($1 - last_x)) -lt 40 ] && [ $((last_x - $1)) -lt 40 ] && [ $(($2 - last_y)) -lt 40 ] &&
+    [ $((last_y - $2)) -lt 40 ] && [ $gap -lt 600 ]; then
+    pause "0.$(printf '%03d' $((600 - gap)))"
+  fi
+  last_x=$1 last_y=$2 last_at=$(now_ms)
+}
+
+# click X Y: a click, and the program has handled it.
+click() {
+  handled
+  local before=$buttons
+  apart "$1" "$2"
+  xdotool mousemove "$1" "$2" click 1
+  settle buttons "$before"
+}
+# The header buttons act on the press: press X Y.
+press() {
+  handled
+  local before=$buttons
+  apart "$1" "$2"
+  xdotool mousemove "$1" "$2" mousedown 1 sleep 0.1 mouseup 1
+  settle buttons "$before"
+}
+# key NAME: a key, and the program has handled it.
+key() {
+  handled
+  local before=$keys
+  xdotool key "$1"
+  settle keys "$before"
+}
+# at NAME: x and y of a control of the layout tables ("at POKR; click $x $y").
+at() { read -r x y <<<"${!1}"; }
+# click_at NAME, press_at NAME: the same on a control of the layout tables.
+click_at() { at "$1"; click "$x" "$y"; }
+press_at() { at "$1"; press "$x" "$y"; }
+
+# wait_exit PID SECONDS -> sets rc
+wait_exit() {
+  local pid=$1 n=$(($2 * 20))
   for _ in $(seq "$n"); do
     kill -0 "$pid" 2>/dev/null || { wait "$pid"; rc=$?; return 0; }
-    sleep 0.1
+    sleep 0.05
   done
   kill -KILL "$pid" 2>/dev/null; wait "$pid"; rc=timeout
   return 1
@@ -56,44 +181,46 @@ window_size() {
   [ -n "$w" ] && xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: //p'
 }
 
-
-click() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; sleep "${3:-0.4}"; }
-# The header buttons act on the press: press X Y [PAUSE].
-press() { xdotool mousemove "$1" "$2" sleep 0.2 mousedown 1 sleep 0.1 mouseup 1; sleep "${3:-0.4}"; }
-
-# Where the menu's eras and topics are (the menu's layout table), on a 640x480
-# display: era_y ERA, topic_y ERA TOPIC.
-era_y() { local tops=(0 102 163 224 285 346 407); echo $((${tops[$1]} + 26)); }
-topic_y() {
-  local t1=(0 133 280) t2=(0 133 234 326) t3=(0 133 212 280 348) t6=(0 133 182 221 260 299 338 377)
-  case $1 in 1) echo $((${t1[$2]} + 10)) ;; 2) echo $((${t2[$2]} + 10)) ;; 6) echo $((${t6[$2]} + 10)) ;;
-    *) echo $((${t3[$2]} + 10)) ;; esac
-}
 topics_of() { local n=(0 2 3 4 4 4 7); echo ${n[$1]}; }
 
+# From the title to the setup screen of a topic, its kind and count chosen and
+# the name typed: setup_game ERA TOPIC KIND COUNT NAME.
+setup_game() {
+  click_at TITLE
+  click_at ERA_$1
+  click_at TOPIC_$1_$2
+  click_at KIND_$3
+  click_at COUNT_$4
+  click_at NAME
+  type_text "$5"
+}
+
+# type_text TEXT: typed into the box that has the focus. xdotool types a
+# letter missing from the display's keyboard map by binding it to a spare key
+# for about half the delay; a program busier than that reads the map too late
+# and loses the letter (seen at 60 ms with the machine loaded), so the delay is
+# generous. When the first key the
+# program ever gets is such a letter it is now and then lost all the same (as
+# seen here, not explained): a plain Shift goes first.
+type_text() {
+  xdotool key shift
+  xdotool type --delay 400 "$1"
+}
+
 # From the title to the table of a finished test of five questions (era 3,
-# topic 2 unless given), on a 640x480 display, with the name given.
+# topic 2 unless given), with the name given.
 play_to_table() { # play_to_table NAME [ERA TOPIC]
-  local era=${2:-3} topic=${3:-2}
-  click 320 240            # the title closes
-  click 150 "$(era_y $era)"
-  click 480 "$(topic_y $era $topic)"
-  click 385 284            # the test
-  click 156 273 0.8        # five questions
-  click 490 429            # the name box
-  xdotool type --delay 40 "$1"
-  sleep 0.6
-  click 572 468 1          # the test starts
-  for _ in 1 2 3 4 5; do click 300 234 1.5; done
-  xdotool mousemove 318 40 sleep 0.2 mousedown 1 sleep 0.1 mouseup 1   # evaluate
-  sleep 1
-  click 572 468 1          # the table of results
+  setup_game "${2:-3}" "${3:-2}" 1 5 "$1"
+  click_at POKR           # the test starts
+  for _ in 1 2 3 4 5; do click_at TEST_ANSWER_1; done
+  press_at KONT           # evaluate
+  click_at POKR           # the table of results
 }
 
 # From the table after a game back to the menu, and the end with "Áno".
 table_to_end() {
-  click 591 42 0.6; click 591 42 0.6; click 591 42 0.6
-  xdotool key Return
+  click_at ZPET; click_at ZPET; click_at ZPET
+  key Return
 }
 
 # Writes a tab.dat from UTF-8 lines (the program's scrambling, Windows-1250).

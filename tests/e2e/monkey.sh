@@ -29,8 +29,6 @@ data=$work/monkey/data
 # game of five, over and over, the kind chosen anew for each road: a test
 # (it waits a second after each answer), matching pairs (drags and taps of
 # the ovals) or true or false; the random actions knock them off it.
-layout=${E2E_LAYOUT:-$build/tests/e2e/e2e_layout}
-eval "$("$layout")" || { echo "no layout from $layout"; exit 1; }
 topics=(0 2 3 4 4 4 7)
 test_road=("320 240" ERA TOPIC "$KIND_1" "$COUNT_5" NAME "$POKR" TANS TANS TANS TANS TANS TANS
   "$KONT" "$POKR" "$ZPET")
@@ -38,19 +36,15 @@ spoj_road=(ERA TOPIC "$KIND_2" "$COUNT_5" NAME "$POKR" DRAG TAPS DRAG DRAG "$KON
 spr_road=(ERA TOPIC "$KIND_3" "$COUNT_5" NAME "$POKR" SPR SPR SPR SPR SPR SPR SPR "$KONT" "$POKR" "$ZPET")
 roads=(test_road spoj_road spr_road)
 declare -n road=test_road
-at() { local v=$1; read -r x y <<<"${!v}"; }
 step=0
 texts=("Žiak" "Ľubica Šťastná" "Ô[|#\\" "Ťažký" "ľščťžýáíé" "Eva" "[3-2-t]" "a|b|c|1" "\\\\server\\x"
   "$(printf 'Dlhé meno %.0s' $(seq 12))")
 
 starts=0 crashes=0 hangs=0 actions=0 steered_actions=0
 start_program() {
-  starts=$((starts + 1))
-  log=$work/monkey-$starts.log
-  "$prog" >"$log" 2>&1 &
-  pid=$!
-  wait_window $pid || { echo "start $starts: no window"; }
-  sleep 1
+  log=$work/monkey-$((starts + 1)).log
+  start "$log"
+  ready || { echo "start $starts: no window"; }
   last_cpu=$(cpu_ticks); last_check=$(date +%s)
 }
 cpu_ticks() { awk '{print $14 + $15}' /proc/$pid/stat 2>/dev/null || echo 0; }

@@ -12,7 +12,7 @@ shots=${E2E_SHOTS:-}
 fixtures=$(cd "$(dirname "$0")/../fixtures/foto" && pwd)
 
 shot() { [ -z "$shots" ] || import -window root "$shots/$1.png"; }
-photo_area() { import -window root -crop 494x336+73+71 rgb:- | md5sum; }
+photo_area() { import -window root -crop "$FOTO_PHOTO" rgb:- | md5sum; }
 
 setup pictures
 root=$work/pictures
@@ -37,49 +37,39 @@ mkdir -p "$work/obr"
 "$work/inst/bin/orvalda-data" pack "$work/obr/3-2.txt" "$root/data/obr.dat" >/dev/null ||
   fail "the fixture bank does not pack"
 
-"$prog" >"$work/game.log" 2>&1 &
-pid=$!
-wait_window $pid || fail "no window"
-sleep 1
-click 320 240          # the title closes
-click 150 250          # era 3, the Middle Ages
-click 480 222          # its topic 2
-click 387 357          # picture tasks
-click 156 273 0.8      # five items
-click 490 429          # the name box
-xdotool type --delay 60 "Žiačka Ľuba"
-sleep 1
-click 572 468 1.5      # continue: the picture game starts
+start "$work/game.log"
+ready || fail "no window"
+setup_game 3 2 4 5 "Žiačka Ľuba"   # era 3, the Middle Ages, topic 2, five picture tasks
+click_at POKR          # continue: the picture game starts
 shot 1-rows
 for row in 1 2 3 4 5; do
-  y=$((116 + 36 * (row - 1)))
-  click 296 $y 1       # the row's question opens the dialog
+  click_at OBR_ROW_$row          # the row's question opens the dialog
   [ $row = 1 ] && shot 2-dialog
-  click 102 440 1      # the first option
-  [ $row = 1 ] && { click 312 440 0.6; shot 3-chosen; }   # changed to the second
-  click 572 468 0.6    # continue: back to the rows
+  click_at FOTO_OPTION_1         # the first option
+  [ $row = 1 ] && { click_at FOTO_OPTION_2; shot 3-chosen; }   # changed to the second
+  click_at POKR                  # continue: back to the rows
 done
 shot 4-answered
-press 318 40 1.5       # evaluate
+press_at KONT          # evaluate
 shot 5-evaluated
 # The icon of the first wrong row opens the dialog with the solution; a
 # right row's icon does nothing.
 before=$(photo_area)
 opened=
 for row in 1 2 3 4 5; do
-  press 621 $((117 + 36 * (row - 1))) 1
+  press_at OBR_MARKER_$row
   [ "$(photo_area)" != "$before" ] && { opened=$row; break; }
 done
 if [ -n "$opened" ]; then
   shot 6-solution
-  click 572 468 0.6    # out of the dialog
+  click_at POKR        # out of the dialog
 fi
-click 572 468 1        # continue: the table of results
+click_at POKR          # continue: the table of results
 shot 7-table
-click 591 42 0.6       # back to the setup screen
-click 591 42 0.6       # back to the menu
-click 591 42 0.6       # the end button asks
-xdotool key Return     # Yes
+click_at ZPET          # back to the setup screen
+click_at ZPET          # back to the menu
+click_at ZPET          # the end button asks
+key Return             # Yes
 wait_exit $pid 10 || fail "the program did not end"
 [ "$rc" = 0 ] || fail "exit $rc: $(cat "$work/game.log")"
 

@@ -21,20 +21,19 @@ records() { iconv -f WINDOWS-1250 -t UTF-8 "$work/$1/data/Vysledky.dat" | grep -
 echo "== two copies on one data directory"
 setup two
 mkdir -p "$work/two/run2"
-"$prog" >"$work/two-a.log" 2>&1 &
-a=$!
-wait_window $a || fail "no window of the first copy"
-sleep 1
+start "$work/two-a.log"
+a=$pid idle_a=$idle
+ready || fail "no window of the first copy"
 play_to_table "Anna"
-XDG_RUNTIME_DIR=$work/two/run2 "$prog" >"$work/two-b.log" 2>&1 &
-b=$!
-wait_window $b || fail "the second pupil's copy did not start"
-sleep 1
+start "$work/two-b.log" XDG_RUNTIME_DIR="$work/two/run2"
+b=$pid
+ready || fail "the second pupil's copy did not start"
 play_to_table "Boris"
 table_to_end
 wait_exit $b 10 || fail "the second copy did not end"
 [ "$rc" = 0 ] || fail "second copy exit $rc: $(cat "$work/two-b.log")"
 # The first copy's table is still open; it closes and the copy ends last.
+pid=$a idle=$idle_a
 xdotool search --onlyvisible --pid $a windowactivate --sync >/dev/null 2>&1
 table_to_end
 wait_exit $a 10 || fail "the first copy did not end"
@@ -49,10 +48,8 @@ for how in term close kill; do
   setup $how
   write_tab "$work/$how/data/tab.dat" '[3-2-t]' 'Učiteľ|5|0|1' ' |0|0|0' ' |0|0|0' ' |0|0|0' ' |0|0|0' \
     ' |0|0|0' ' |0|0|0' ' |0|0|0' ' |0|0|0' ' |0|0|0'
-  "$prog" >"$work/$how.log" 2>&1 &
-  pid=$!
-  wait_window $pid || fail "$how: no window"
-  sleep 1
+  start "$work/$how.log"
+  ready || fail "$how: no window"
   play_to_table "Žiak $how"
   case $how in
     term) kill -TERM $pid ;;
@@ -62,9 +59,11 @@ for how in term close kill; do
         kill -TERM $pid
       else
         "$E2E_WM_CLOSE" "$(xdotool search --onlyvisible --pid $pid | head -1)"
-        sleep 1
+        # The question is asked: the window's close is no key, so the program
+        # is known to wait for the pupil again once it takes one.
+        key shift
         kill -0 $pid 2>/dev/null || fail "close: the program ended without asking"
-        xdotool key Return   # "Áno"
+        key Return   # "Áno"
       fi ;;
     kill) kill -KILL $pid ;;
   esac
@@ -83,10 +82,8 @@ echo "== leftovers of a cut-off write go at the next start"
 # The kill case's data directory, with the files such kills leave.
 touch "$work/kill/data/tab.dat.tmp-AbC123" "$work/kill/data/tab.dat.tmp-zz9"
 export XDG_CONFIG_HOME=$work/kill/cfg XDG_RUNTIME_DIR=$work/kill/run
-"$prog" >"$work/leftover.log" 2>&1 &
-pid=$!
-wait_window $pid || fail "leftovers: no window"
-sleep 2
+start "$work/leftover.log"
+ready || fail "leftovers: no window"
 left=$(ls "$work/kill/data" | grep -c '\.tmp-')
 [ "$left" = 0 ] || fail "leftovers: $left temporary files still there"
 kill -TERM $pid

@@ -8,54 +8,47 @@ set -u
 source "$(dirname "$0")/lib.sh"
 e2e_begin 640x480 "$@"
 
-oval_y() { echo $((136 + 32 * ($1 - 1))); }
 # drag FROM_ROW TO_ROW: the oval follows the mouse in steps and is dropped.
 drag() {
-  local y1 y2 step
-  y1=$(oval_y "$1"); y2=$(oval_y "$2")
-  xdotool mousemove 411 "$y1" sleep 0.2 mousedown 1
+  local x1 y1 x2 y2 step before
+  at SPOJ_OVAL_$1; x1=$x y1=$y
+  at SPOJ_OVAL_$2; x2=$x y2=$y
+  handled
+  before=$buttons
+  apart "$x1" "$y1"
+  xdotool mousemove "$x1" "$y1" mousedown 1
   for step in 1 2 3 4; do
-    xdotool mousemove $((411 + 5 * step)) $((y1 + (y2 - y1) * step / 4)) sleep 0.05
+    xdotool mousemove $((x1 + 5 * step)) $((y1 + (y2 - y1) * step / 4)) sleep 0.05
   done
   xdotool mouseup 1
-  sleep 0.3
+  settle buttons "$before"
 }
 
 setup rows
-"$prog" >"$work/rows.log" 2>&1 &
-pid=$!
-wait_window $pid || fail "no window"
-sleep 1
-click 320 240          # the title closes
-click 158 189          # era 2, antiquity
-click 480 244          # its topic 2
-click 540 284          # matching pairs
-click 230 390 0.8      # fifteen pairs
-click 495 429          # the name box
-xdotool type --delay 60 "Dávid Šťastný"
-sleep 1
-click 573 468 1.5      # continue: the first set of ten
+start "$work/rows.log"
+ready || fail "no window"
+setup_game 2 2 2 15 "Dávid Šťastný"   # era 2, antiquity, topic 2, fifteen pairs
+click_at POKR          # continue: the first set of ten
 drag 1 4; drag 7 2; drag 10 5; drag 3 9
-press 318 42 1.2       # evaluate
-click 573 468 1.5      # continue: the set of five
+press_at KONT          # evaluate
+click_at POKR          # continue: the set of five
 drag 5 1; drag 2 3
-press 318 42 1.2       # evaluate
-click 573 468 1        # continue: the table of results
-click 591 42 0.8       # back to the setup screen
-click 540 356          # true or false
-click 156 273 0.8      # five statements
-click 573 468 1.2      # continue
+press_at KONT          # evaluate
+click_at POKR          # continue: the table of results
+click_at ZPET          # back to the setup screen
+click_at KIND_3        # true or false
+click_at COUNT_5       # five statements
+click_at POKR          # continue
 for row in 1 2 3 4 5; do
-  y=$((117 + 36 * (row - 1)))
-  click 576 $y 0.3
-  [ $((row % 2)) -eq 0 ] && click 576 $y 0.3   # false for the even rows
+  click_at SPR_ANSWER_$row
+  [ $((row % 2)) -eq 0 ] && click_at SPR_ANSWER_$row   # false for the even rows
 done
-press 318 42 1.2       # evaluate
-click 573 468 1        # continue: the table of results
-click 591 42 0.6       # back to the setup screen
-click 591 42 0.6       # back to the menu
-click 591 42 0.6       # the end button asks
-xdotool key Return     # Yes
+press_at KONT          # evaluate
+click_at POKR          # continue: the table of results
+click_at ZPET          # back to the setup screen
+click_at ZPET          # back to the menu
+click_at ZPET          # the end button asks
+key Return             # Yes
 wait_exit $pid 10 || fail "the program did not end"
 [ "$rc" = 0 ] || fail "exit $rc: $(cat "$work/rows.log")"
 

@@ -9,10 +9,8 @@ e2e_begin 800x600 "$@"
 
 echo "== title, second copy, a key closes the title, the menu ends the program"
 setup title
-"$prog" >"$work/title.log" 2>&1 &
-pid=$!
-wait_window $pid || fail "no window"
-sleep 1
+start "$work/title.log"
+ready || fail "no window"
 [ "$(window_size $pid)" = "800x600" ] || fail "title does not fill the display: $(window_size $pid)"
 colour=$(import -window root -crop 1x1+400+300 txt:- 2>/dev/null | tail -1)
 case "$colour" in *"#000000"*|"") fail "nothing drawn at the centre: $colour" ;; esac
@@ -26,16 +24,15 @@ took=$(( ($(date +%s%N) - start) / 1000000 ))
 kill -0 $pid 2>/dev/null || fail "first copy ended"
 title=$(import -window root rgb:- 2>/dev/null | md5sum)
 xdotool search --onlyvisible --pid $pid windowactivate --sync >/dev/null 2>&1
-xdotool key space
-sleep 1
+key space
 kill -0 $pid 2>/dev/null || fail "the program ended with the title"
 [ "$(import -window root rgb:- 2>/dev/null | md5sum)" != "$title" ] || fail "a key did not close the title"
-# The menu's end button (591, 42 of the program's desktop, scaled by 1.25
+# The menu's end button (its place on the program's desktop, scaled by 1.25
 # on this display), then Enter on the question's default answer, Yes.
-xdotool mousemove 739 52 sleep 0.2 click 1
-sleep 1
+at ZPET
+click $((x * 5 / 4)) $((y * 5 / 4))
 kill -0 $pid 2>/dev/null || fail "the program ended without asking"
-xdotool key Return
+key Return
 wait_exit $pid 10 || fail "the end button and Yes did not end the program"
 [ "$rc" = 0 ] || fail "exit $rc after the title: $(cat "$work/title.log")"
 tab_written "$work/title" || fail "tab.dat not written"
@@ -43,13 +40,11 @@ tab_written "$work/title" || fail "tab.dat not written"
 echo "== missing title picture"
 setup notitle
 rm "$work/notitle/cd/BMP/title.bmp"
-"$prog" >"$work/notitle.log" 2>&1 &
-pid=$!
-wait_window $pid || fail "no message"
-sleep 1
+start "$work/notitle.log"
+ready || fail "no message"
 [ "$(window_size $pid)" = "640x480" ] || fail "the display changed before the message: $(window_size $pid)"
 xdotool search --onlyvisible --pid $pid windowactivate --sync >/dev/null 2>&1
-xdotool key Return
+key Return
 wait_exit $pid 10 || fail "message did not end the program"
 [ "$rc" = 0 ] || fail "exit $rc after the message"
 tab_written "$work/notitle" && fail "tab.dat written though the program never started"
@@ -58,13 +53,11 @@ echo "== damaged title picture: the same as a missing one"
 setup badtitle
 title_bmp=$work/badtitle/cd/BMP/title.bmp
 truncate -s $(($(stat -c %s "$title_bmp") / 2)) "$title_bmp"
-"$prog" >"$work/badtitle.log" 2>&1 &
-pid=$!
-wait_window $pid || fail "damaged title: no message"
-sleep 1
+start "$work/badtitle.log"
+ready || fail "damaged title: no message"
 [ "$(window_size $pid)" = "640x480" ] || fail "damaged title: the display changed: $(window_size $pid)"
 xdotool search --onlyvisible --pid $pid windowactivate --sync >/dev/null 2>&1
-xdotool key Return
+key Return
 wait_exit $pid 10 || fail "damaged title: the message did not end the program"
 [ "$rc" = 0 ] || fail "damaged title: exit $rc: $(cat "$work/badtitle.log")"
 tab_written "$work/badtitle" && fail "damaged title: tab.dat written"
@@ -75,9 +68,8 @@ DISPLAY=:59 "$prog" >"$work/nodisplay.out" 2>"$work/nodisplay.err" &
 nodisplay=$!
 sleep 1
 # While that copy waits for its display, a start on the real one is not refused.
-"$prog" >"$work/nodisplay2.log" 2>&1 &
-pid=$!
-wait_window $pid || fail "a copy without a display kept the next one from starting"
+start "$work/nodisplay2.log"
+ready || fail "a copy without a display kept the next one from starting"
 wait_exit $nodisplay 20 || fail "no display: the program runs on without a window"
 [ "$rc" = 1 ] || fail "no display: exit $rc"
 grep -q "program sa nemá kde zobraziť" "$work/nodisplay.err" || fail "no display: said $(cat "$work/nodisplay.err")"
@@ -87,23 +79,19 @@ wait_exit $pid 10 || fail "the copy on the real display did not end"
 echo "== missing question bank"
 setup nobank
 rm "$work/nobank/data/spr.dat"
-"$prog" >"$work/nobank.log" 2>&1 &
-pid=$!
-wait_window $pid || fail "no message"
-sleep 1.5
+start "$work/nobank.log"
+ready || fail "no message"
 kill -0 $pid 2>/dev/null || fail "ended without the message"
 xdotool search --onlyvisible --pid $pid windowactivate --sync >/dev/null 2>&1
-xdotool key Return
+key Return
 wait_exit $pid 10 || fail "the message did not end the program"
 [ "$rc" = 1 ] || fail "exit $rc after a missing question bank"
 tab_written "$work/nobank" && fail "tab.dat written though it was never read"
 
 echo "== SIGTERM ends in order"
 setup term
-"$prog" >"$work/term.log" 2>&1 &
-pid=$!
-wait_window $pid || fail "no window"
-sleep 1
+start "$work/term.log"
+ready || fail "no window"
 kill -TERM $pid
 wait_exit $pid 10 || fail "SIGTERM did not end the program"
 [ "$rc" = 0 ] || fail "exit $rc after SIGTERM: $(cat "$work/term.log")"

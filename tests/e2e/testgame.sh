@@ -8,29 +8,18 @@ set -u
 source "$(dirname "$0")/lib.sh"
 e2e_begin 640x480 "$@"
 
-
 setup game
-"$prog" >"$work/game.log" 2>&1 &
-pid=$!
-wait_window $pid || fail "no window"
-sleep 1
-click 320 240          # the title closes
-click 150 250          # era 3, the Middle Ages
-click 480 222          # its topic 2
-click 385 284          # the test
-click 156 273 0.8      # five questions; the print button appears
-click 490 429          # the name box
-xdotool type --delay 60 "Žiačka Ľuba"
-sleep 1
-click 572 468 1        # continue: the test starts
-for _ in 1 2 3 4 5; do click 300 234 1.5; done
-xdotool mousemove 318 40 sleep 0.2 mousedown 1 sleep 0.1 mouseup 1   # evaluate
-sleep 1
-click 572 468 1        # continue: the table of results
-click 591 42 0.6       # back to the setup screen
-click 591 42 0.6       # back to the menu
-click 591 42 0.6       # the end button asks
-xdotool key Return     # Yes
+start "$work/game.log"
+ready || fail "no window"
+setup_game 3 2 1 5 "Žiačka Ľuba"   # era 3, the Middle Ages, topic 2, a test of five
+click_at POKR          # continue: the test starts
+for _ in 1 2 3 4 5; do click_at TEST_ANSWER_1; done
+press_at KONT          # evaluate
+click_at POKR          # continue: the table of results
+click_at ZPET          # back to the setup screen
+click_at ZPET          # back to the menu
+click_at ZPET          # the end button asks
+key Return             # Yes
 wait_exit $pid 10 || fail "the program did not end"
 [ "$rc" = 0 ] || fail "exit $rc: $(cat "$work/game.log")"
 

@@ -138,10 +138,12 @@ TEST(ExtImage, SoundsAndEventsOnlyWhenEnabled) {
 class HelpWindow : public testing::Test {
   protected:
     void SetUp() override {
+        savedCd = CdDir;
         CdDir = install.CdDir;
         help = std::make_unique<TwndHelp>();
     }
-    void TearDown() override { CdDir.clear(); }
+    void TearDown() override { CdDir = savedCd; }
+    std::string savedCd;
     TTestInstallation install;
     std::unique_ptr<TwndHelp> help;
 };
@@ -202,6 +204,7 @@ TEST_F(HelpWindow, DisabledTitleCannotBeClosedButItsTimerRuns) {
 
 TEST(HintBubble, WidthFollowsTheTextAndThePointerEndsBesideTheMarker) {
     TTestInstallation install;
+    const std::string savedCd = CdDir;
     CdDir = install.CdDir;
     auto screen = ShownForm();
     screen->Color = RGB(33, 89, 140);
@@ -231,5 +234,5 @@ TEST(HintBubble, WidthFollowsTheTextAndThePointerEndsBesideTheMarker) {
             ++seeThrough;
     EXPECT_GT(seeThrough, 0);
     hint->Hide();
-    CdDir.clear();
+    CdDir = savedCd;
 }

@@ -26,12 +26,17 @@ namespace road {
 struct Program {
     TTestInstallation install;
     Program() {
-        install.Activate();
-        EXPECT_TRUE(LoadSettings());
-        SetSoundFiles();
+        Enter();
         LoadCursors();
         LoadDataFiles();
         CreateScreens();
+    }
+    // The settings of this installation, as the program read them at its
+    // start: other tests of the process point them elsewhere.
+    void Enter() {
+        install.Activate();
+        EXPECT_TRUE(LoadSettings());
+        SetSoundFiles();
     }
 };
 
@@ -50,7 +55,7 @@ inline void PressOn(const Box& box) {
 
 struct Road : testing::Test {
     void SetUp() override {
-        TheProgram();
+        TheProgram().Enter();
         for (TForm* f : std::vector<TForm*>(Application->VisibleForms()))
             f->Hide();
         wndSelect->Show();
