@@ -239,7 +239,7 @@ void DrawPages(AssetWriter& out) {
           "uvidíš ukážku.",
           "Vyber <b>počet príkladov</b>: 5, 10, 15 alebo 20. Šípka ukáže zvolený počet.",
           "Do bieleho políčka napíš svoje <b>meno</b>. Tvoj výsledok sa pod ním zapíše do "
-          "tabuľky. Ak sa vedľa políčka ukážu <b>mená z triedy</b>, svoje vyber šípkami a "
+          "tabuľky. Ak sa nad políčkom ukážu <b>mená z triedy</b>, svoje vyber šípkami a "
           "klávesom Enter alebo kliknutím. Esc zoznam zavrie.",
           "Klikni na tlačidlo <b>Pokračuj</b> a cvičenie sa začne.",
           "Pracovný list k téme vytlačíš tlačidlom <b>Tlač</b>. Pri Obrázkoch sa netlačí."},
