@@ -244,7 +244,7 @@ void DrawPages(AssetWriter& out) {
           "uvidíš ukážku.",
           "Vyber <b>počet príkladov</b>: 5, 10, 15 alebo 20. Šípka ukáže zvolený počet.",
           "Do bieleho políčka napíš svoje <b>meno</b>. Tvoj výsledok sa pod ním zapíše do "
-          "tabuľky. Ak sa vedľa políčka ukážu <b>mená z triedy</b>, svoje vyber šípkami a "
+          "tabuľky. Ak sa nad políčkom ukážu <b>mená z triedy</b>, svoje vyber šípkami a "
           "klávesom Enter alebo kliknutím. Esc zoznam zavrie.",
           "Ak máš v téme a druhu cvičenia chyby, ukáže sa tlačidlo <b>Najprv moje chyby</b> s ich "
           "počtom. Kým je zapnuté (žlté), dostaneš najprv tieto úlohy. Úloha z chýb zmizne, keď "
