@@ -26,12 +26,6 @@ std::string AtLine(size_t line) {
     return "riadok " + std::to_string(line) + ": ";
 }
 
-bool IsValidUtf8(std::string_view s) {
-    for (size_t pos = 0; pos < s.size();)
-        if (!DecodeUtf8(s, pos)) return false;
-    return true;
-}
-
 // ---- GIFT ----
 
 bool IsGiftSpecial(char c) {
