@@ -26,10 +26,50 @@ bool KindPrints(int kind) {
     return info && info->PrintExport;
 }
 
-// The colours of the mistakes control, those of the screen's buttons.
-constexpr TColor kChybyOn = RGB(246, 199, 84), kChybyOnEdge = RGB(185, 131, 34);
-constexpr TColor kChybyOff = RGB(248, 242, 226), kChybyOffEdge = RGB(205, 186, 146);
-constexpr TColor kChybyText = RGB(27, 38, 52);
+// The colours of the mistakes control, those of the screen's buttons: gold
+// as a chosen kind's tile when on, cream as a count not chosen when off.
+constexpr TColor kGoldLight = RGB(253, 228, 150), kGold = RGB(246, 199, 84),
+                 kGoldDark = RGB(185, 131, 34);
+constexpr TColor kCream = RGB(248, 242, 226), kCreamAlt = RGB(239, 230, 206),
+                 kCreamEdge = RGB(205, 186, 146);
+constexpr TColor kInk = RGB(27, 38, 52), kDeep = RGB(13, 36, 61);
+// How long the name box's text stays unchanged before its mistakes are looked up.
+constexpr unsigned kNameSettleMs = 300;
+
+TColor Mix(TColor a, TColor b, double t) {
+    auto ch = [t](int x, int y) { return static_cast<uint8_t>(x + (y - x) * t + 0.5); };
+    return RGB(ch(GetRValue(a), GetRValue(b)), ch(GetGValue(a), GetGValue(b)),
+               ch(GetBValue(a), GetBValue(b)));
+}
+
+// The share of the pixel (x, y) inside a rectangle with rounded corners,
+// from 4 x 4 samples.
+double RoundCover(int x, int y, double left, double top, double w, double h, double r) {
+    int inside = 0;
+    for (int sy = 0; sy < 4; ++sy)
+        for (int sx = 0; sx < 4; ++sx) {
+            const double px = x + (sx + 0.5) / 4, py = y + (sy + 0.5) / 4;
+            if (px < left || py < top || px > left + w || py > top + h) continue;
+            const double cx = std::clamp(px, left + r, left + w - r);
+            const double cy = std::clamp(py, top + r, top + h - r);
+            if ((px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r) ++inside;
+        }
+    return inside / 16.0;
+}
+
+// The share of the pixel (x, y) within half a width of the segment a-b.
+double LineCover(int x, int y, double ax, double ay, double bx, double by, double width) {
+    int inside = 0;
+    const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
+    for (int sy = 0; sy < 4; ++sy)
+        for (int sx = 0; sx < 4; ++sx) {
+            const double px = x + (sx + 0.5) / 4, py = y + (sy + 0.5) / 4;
+            const double t = std::clamp(((px - ax) * dx + (py - ay) * dy) / len2, 0.0, 1.0);
+            const double qx = ax + t * dx - px, qy = ay + t * dy - py;
+            if (qx * qx + qy * qy <= width * width / 4) ++inside;
+        }
+    return inside / 16.0;
+}
 
 const std::string kNameBarMessage = "Meno nemôže obsahovať znak \"|\"";
 
@@ -121,17 +161,21 @@ TwndSetup::TwndSetup() {
         row->OnClick = Bind(this, &TwndSetup::lbMenoClick);
         lbMeno[static_cast<size_t>(i)] = row;
     }
-    pnlChyby = Place<TPanel>(this, Layout::Setup::pnlChyby);
-    pnlChyby->SetVisible(false);
-    lbChyby = Place<TLabel>(pnlChyby, 1, 1, Layout::Setup::pnlChyby.Width - 2,
-                            Layout::Setup::pnlChyby.Height - 2, crHand2);
-    lbChyby->AutoSize = false;
-    lbChyby->Alignment = TAlignment::taCenter;
-    lbChyby->Layout = TTextLayout::tlCenter;
-    lbChyby->Font.Name = "MS Sans Serif";
-    lbChyby->Font.Height = -14;
-    lbChyby->Font.Color = kChybyText;
-    lbChyby->OnClick = Bind(this, &TwndSetup::lbChybyClick);
+    imgChyby = Place<TExtImage>(this, Layout::Setup::pnlChyby, crHand2);
+    imgChyby->SetVisible(false);
+    imgChyby->OnClick = Bind(this, &TwndSetup::imgChybyClick);
+    imgChyby->OnMouseEnter = [this](TObject*) {
+        chybyHover_ = true;
+        PaintMistakes();
+    };
+    imgChyby->OnMouseLeave = [this](TObject*) {
+        chybyHover_ = false;
+        PaintMistakes();
+    };
+    tmChyby = NewComponent<TTimer>(this);
+    tmChyby->SetEnabled(false);
+    tmChyby->SetInterval(kNameSettleMs);
+    tmChyby->OnTimer = Bind(this, &TwndSetup::tmChybyTimer);
     OnActivate = Bind(this, &TwndSetup::FormActivate);
     // Down, Up, Enter and Escape reach the list before the name box.
     KeyPreview = true;
@@ -213,35 +257,99 @@ void TwndSetup::ResetSetup() {
     CloseNames();
     LoadClassLists();
     ChybyOn = true;
+    ForgetMistakes();
     OfferMistakes();
 }
 
 void TwndSetup::FormActivate(TObject*) {
     // Back from a game or its table: its answers are in the log now.
+    ForgetMistakes();
     OfferMistakes();
 }
 
+void TwndSetup::ForgetMistakes() {
+    chybyAsked_.clear();
+}
+
 void TwndSetup::OfferMistakes() {
+    tmChyby->SetEnabled(false);
+    const bool asks = KindChosen && !PlayerName.empty();
+    // The name last, as it may hold anything.
+    const std::string asked = asks ? std::to_string(EraNo) + "-" + std::to_string(TopicInEra) +
+                                         "-" + std::to_string(GameKind) + "|" + PlayerName
+                                   : std::string();
+    if (!asked.empty() && asked == chybyAsked_) return;
+    chybyAsked_ = asked;
     Chyby.clear();
-    if (KindChosen && !PlayerName.empty()) Chyby = OpenMistakesOfSelection();
+    if (asks) Chyby = OpenMistakesOfSelection();
     ShowMistakes();
+}
+
+void TwndSetup::tmChybyTimer(TObject*) {
+    OfferMistakes();
+}
+
+std::string TwndSetup::ChybyCaption() const {
+    return "Najprv moje chyby (" + std::to_string(Chyby.size()) + ")";
 }
 
 void TwndSetup::ShowMistakes() {
     if (Chyby.empty()) {
-        if (pnlChyby->Visible()) pnlChyby->SetVisible(false);
+        chybyHover_ = false;
+        if (imgChyby->Visible()) imgChyby->SetVisible(false);
         return;
     }
-    // On: gold as a chosen kind's tile; off: cream as a count not chosen.
-    pnlChyby->Color = ChybyOn ? kChybyOnEdge : kChybyOffEdge;
-    lbChyby->Color = ChybyOn ? kChybyOn : kChybyOff;
-    lbChyby->SetCaption("Najprv moje chyby (" + std::to_string(Chyby.size()) + ")");
-    lbChyby->Invalidate();
-    pnlChyby->SetVisible(true);
-    pnlChyby->Invalidate();
+    PaintMistakes();
+    imgChyby->SetVisible(true);
 }
 
-void TwndSetup::lbChybyClick(TObject*) {
+// A button with rounded corners on the screen's background: a check box with
+// a tick while on, empty while off, lighter under the mouse, and the caption.
+void TwndSetup::PaintMistakes() {
+    const Box place = Layout::Setup::pnlChyby;
+    const int w = place.Width, h = place.Height;
+    TBitmap* pict = imgChyby->Picture->Bitmap();
+    pict->SetSize(w, h);
+    TCanvas* canvas = pict->Canvas();
+    TBitmap* back = Pozadi->Picture->Bitmap();
+    const bool hasBack = back->Width() >= place.Left + w && back->Height() >= place.Top + h;
+    const TColor top = ChybyOn ? kGoldLight : kCream, bottom = ChybyOn ? kGold : kCreamAlt;
+    const TColor edge = ChybyOn ? kGoldDark : kCreamEdge;
+    const double lift = chybyHover_ ? 0.35 : 0.0;
+    const double bx = 6, by = 4, bs = h - 9.0; // the check box
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            TColor c = hasBack ? back->Canvas()->Pixel(place.Left + x, place.Top + y) : Color;
+            // A shadow a pixel below, the edge, then the face.
+            c = Mix(c, kDeep, 0.6 * RoundCover(x, y, 0, 1, w, h - 1, 8));
+            c = Mix(c, edge, RoundCover(x, y, 0, 0, w, h - 1, 8));
+            const TColor face = Mix(Mix(top, bottom, y / double(h)), clWhite, lift);
+            c = Mix(c, face, RoundCover(x, y, 1, 1, w - 2, h - 3, 7));
+            c = Mix(c, kInk, RoundCover(x, y, bx, by, bs, bs, 3));
+            c = Mix(c, clWhite, RoundCover(x, y, bx + 1.2, by + 1.2, bs - 2.4, bs - 2.4, 2));
+            if (ChybyOn) {
+                const double tick = std::max(
+                    LineCover(x, y, bx + 3, by + bs * 0.52, bx + bs * 0.42, by + bs - 3.2, 2.2),
+                    LineCover(x, y, bx + bs * 0.42, by + bs - 3.2, bx + bs - 2.6, by + 2.8, 2.2));
+                c = Mix(c, RGB(30, 120, 45), tick);
+            }
+            canvas->SetPixel(x, y, c);
+        }
+    canvas->Font.Name = "MS Sans Serif";
+    canvas->Font.Height = -14;
+    canvas->Font.Style = fsBold;
+    canvas->Font.Color = kInk;
+    canvas->Brush.Style = TBrushStyle::bsClear;
+    const std::string caption = ChybyCaption();
+    const int textLeft = static_cast<int>(bx + bs) + 6;
+    const int textWidth = canvas->TextWidth(caption);
+    canvas->TextOut(textLeft + std::max(0, (w - 4 - textLeft - textWidth) / 2),
+                    (h - 1 - canvas->TextHeight(caption)) / 2, caption);
+    imgChyby->Picture->Changed();
+    imgChyby->Invalidate();
+}
+
+void TwndSetup::imgChybyClick(TObject*) {
     PlaySoundFile(ClickSoundFile);
     ChybyOn = !ChybyOn;
     ShowMistakes();
@@ -413,7 +521,9 @@ bool TwndSetup::NameRefused() const {
 void TwndSetup::edJmenoChange(TObject*) {
     PlayerName = Trimmed(edJmeno->Text());
     if (!takingName_) OfferNames();
-    OfferMistakes();
+    // Looked up once the text has settled, not at every key.
+    tmChyby->SetEnabled(false);
+    tmChyby->SetEnabled(true);
     if (NameRefused()) return;
     if (!PlayerName.empty() && ChosenCount != 0 && KindChosen) {
         OfferPokr();
@@ -432,7 +542,9 @@ void TwndSetup::edJmenoChange(TObject*) {
 void TwndSetup::PokrClick(TObject*) {
     if (NameRefused()) return;
     ExampleCount = ChosenCount;
-    DrawFirst = pnlChyby->Visible() && ChybyOn ? Chyby : std::vector<int>{};
+    // A name typed just now has not settled yet.
+    OfferMistakes();
+    DrawFirst = imgChyby->Visible() && ChybyOn ? Chyby : std::vector<int>{};
     RightCount = 0;
     WrongCount = 0;
     if (TGameScreen* game = FindKind(GameKind) ? ScreenRegistry.Games[GameKind] : nullptr)

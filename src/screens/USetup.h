@@ -33,9 +33,11 @@ class TwndSetup : public TForm {
     TPanel* pnlMena;
     std::array<TLabel*, Layout::Setup::MenaRows> lbMeno{};
     // "Najprv moje chyby (N)": the pupil's open mistakes in the topic and
-    // kind drawn first; shown while there are any, on unless clicked off.
-    TPanel* pnlChyby;
-    TLabel* lbChyby;
+    // kind drawn first; shown while there are any, a switch on unless
+    // clicked off. Drawn by the screen itself, as N changes.
+    TExtImage* imgChyby;
+    // Looks up the open mistakes once the name box's text has settled.
+    TTimer* tmChyby;
 
     TImageList* imglstPriklady;
     TImageList* imglstPocet5;
@@ -59,6 +61,8 @@ class TwndSetup : public TForm {
     // section) and whether they go first.
     std::vector<int> Chyby;
     bool ChybyOn = true;
+    // What the control says now.
+    std::string ChybyCaption() const;
 
     void ResetSetup();
     void OfferPokr();
@@ -75,7 +79,8 @@ class TwndSetup : public TForm {
     void imgZahlaviClick(TObject* Sender);
     void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void lbMenoClick(TObject* Sender);
-    void lbChybyClick(TObject* Sender);
+    void imgChybyClick(TObject* Sender);
+    void tmChybyTimer(TObject* Sender);
     void FormActivate(TObject* Sender);
 
     void LoadClassLists();
@@ -83,8 +88,10 @@ class TwndSetup : public TForm {
     void CloseNames();
     void TakeName(int index);
     // Looks up the open mistakes of the name and kind chosen and shows the
-    // control when there are any.
+    // control when there are any. The same name, topic and kind are looked up
+    // once, until ForgetMistakes() says the log may have grown.
     void OfferMistakes();
+    void ForgetMistakes();
 
   private:
     void ShowTile(int kind, bool chosen);
@@ -93,7 +100,11 @@ class TwndSetup : public TForm {
     bool NameRefused() const;
     void ShowNames();
     void ShowMistakes();
+    void PaintMistakes();
     bool takingName_ = false;
+    bool chybyHover_ = false;
+    // The name, era, topic and kind whose mistakes Chyby holds.
+    std::string chybyAsked_;
 };
 
 extern TwndSetup* wndSetup;

@@ -52,21 +52,40 @@ TEST_F(Mistakes, FiveLeftUnansweredComeBackUntilAnsweredRightInTwoGames) {
     Kind(gkSpravne);
     Count(5);
     Name("Zuzana Chybová");
-    EXPECT_FALSE(wndSetup->pnlChyby->Visible()) << "no mistakes yet";
+    EXPECT_FALSE(wndSetup->imgChyby->Visible()) << "no mistakes yet";
     const std::vector<TColor> before = Pixels(control);
 
     Continue();
     ASSERT_TRUE(wndSpravne->Visible());
     const std::set<std::string> missed = Statements();
     Finish(); // nothing answered: all five wrong
-    ASSERT_TRUE(wndSetup->pnlChyby->Visible());
-    EXPECT_EQ(wndSetup->lbChyby->Caption(), "Najprv moje chyby (5)");
+    ASSERT_TRUE(wndSetup->imgChyby->Visible());
+    EXPECT_EQ(wndSetup->ChybyCaption(), "Najprv moje chyby (5)");
     EXPECT_FALSE(road::LastLoggedGame().Game.Mistakes);
 
-    // Off and on again.
+    // Another name is looked up once its text has settled.
+    road::ClickOn(Layout::Setup::edJmeno);
+    Key(VK_END);
+    Type("x");
+    Advance(100);
+    EXPECT_TRUE(wndSetup->imgChyby->Visible()) << "not at every key";
+    Advance(300);
+    EXPECT_FALSE(wndSetup->imgChyby->Visible()) << "Zuzana Chybováx has none";
+    Key(VK_BACK);
+    Advance(400);
+    ASSERT_TRUE(wndSetup->imgChyby->Visible());
+    EXPECT_EQ(wndSetup->ChybyCaption(), "Najprv moje chyby (5)");
+
+    // Off and on again: the tick in the check box comes and goes, the face
+    // turns from gold to cream.
+    const int tickX = control.Left + 11, tickY = control.Top + 13;
+    const int faceX = control.Left + control.Width - 10, faceY = control.CenterY();
+    EXPECT_NE(Pixel(tickX, tickY), clWhite) << "ticked when on";
+    EXPECT_LT(GetBValue(Pixel(faceX, faceY)), 200) << "gold when on";
     road::ClickOn(control);
     EXPECT_FALSE(wndSetup->ChybyOn);
-    EXPECT_EQ(Pixel(control.CenterX(), control.Top + 2), RGB(248, 242, 226)) << "cream when off";
+    EXPECT_EQ(Pixel(tickX, tickY), clWhite) << "an empty box when off";
+    EXPECT_GT(GetBValue(Pixel(faceX, faceY)), 200) << "cream when off";
     road::ClickOn(control);
     EXPECT_TRUE(wndSetup->ChybyOn);
 
@@ -79,11 +98,11 @@ TEST_F(Mistakes, FiveLeftUnansweredComeBackUntilAnsweredRightInTwoGames) {
         EXPECT_TRUE(road::LastLoggedGame().Game.Mistakes) << game;
         EXPECT_EQ(road::LastLoggedGame().Game.Right, 5) << game;
         if (game == 1) {
-            EXPECT_EQ(wndSetup->lbChyby->Caption(), "Najprv moje chyby (5)")
+            EXPECT_EQ(wndSetup->ChybyCaption(), "Najprv moje chyby (5)")
                 << "one right game is not enough";
         }
     }
-    EXPECT_FALSE(wndSetup->pnlChyby->Visible());
+    EXPECT_FALSE(wndSetup->imgChyby->Visible());
     EXPECT_EQ(Pixels(control), before) << "the screen is as it was";
 
     // With the control off, a game is an ordinary one.

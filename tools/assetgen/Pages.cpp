@@ -247,8 +247,9 @@ void DrawPages(AssetWriter& out) {
           "tabuľky. Ak sa nad políčkom ukážu <b>mená z triedy</b>, svoje vyber šípkami a "
           "klávesom Enter alebo kliknutím. Esc zoznam zavrie.",
           "Ak máš v téme a druhu cvičenia chyby, ukáže sa tlačidlo <b>Najprv moje chyby</b> s ich "
-          "počtom. Kým je zapnuté (žlté), dostaneš najprv tieto úlohy. Úloha z chýb zmizne, keď "
-          "ju v dvoch ďalších hrách zodpovieš správne. Kliknutím tlačidlo vypneš aj zapneš.",
+          "počtom. Kým je v jeho políčku fajka (tlačidlo je žlté), dostaneš najprv tieto úlohy. "
+          "Úloha z chýb zmizne, keď ju v dvoch ďalších hrách zodpovieš správne. Kliknutím "
+          "tlačidlo vypneš (prázdne políčko) aj zapneš.",
           "Klikni na tlačidlo <b>Pokračuj</b> a cvičenie sa začne.",
           "Pracovný list k téme vytlačíš tlačidlom <b>Tlač</b>. Pri Obrázkoch sa netlačí."},
          {{Icon::Continue, "Pokračuj", "začne cvičenie"},
@@ -318,7 +319,8 @@ void DrawIcons(const std::string& dir) {
         SetColour(cr, Pal::Header);
         cairo_fill(cr);
         DrawEmblem(cr, 2, s / 2, s / 2, r * 1.2, Pal::Gold, Pal::Header);
-        const std::string sizeDir = dir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+        const std::string sizeDir =
+            dir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
         std::filesystem::create_directories(sizeDir);
         const std::string file = sizeDir + "/orvalda-kronela.png";
         if (cairo_surface_write_to_png(c.Surface(), file.c_str()) != CAIRO_STATUS_SUCCESS)
