@@ -88,6 +88,10 @@ TEST_F(Mistakes, FiveLeftUnansweredComeBackUntilAnsweredRightInTwoGames) {
     EXPECT_GT(GetBValue(Pixel(faceX, faceY)), 200) << "cream when off";
     road::ClickOn(control);
     EXPECT_TRUE(wndSetup->ChybyOn);
+    // Lighter under the mouse.
+    const TColor hovered = Pixel(faceX, faceY);
+    Move(Layout::Setup::edJmeno.CenterX(), Layout::Setup::edJmeno.CenterY());
+    EXPECT_GT(GetBValue(hovered), GetBValue(Pixel(faceX, faceY))) << "lit while hovered";
 
     for (int game = 1; game <= 2; ++game) {
         Continue();
