@@ -17,6 +17,10 @@ void KeepLibrariesLoaded() {
         ::dlopen(name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+// Whether a sheet prints the pupil's open mistakes first: as the setup
+// screen's control, on unless the program turns it off through Chyby.
+bool mistakesFirst = true;
+
 void Print(worksheet::Kind kind, const unsigned char* name, uint8_t era, uint8_t topic,
            uint8_t count) {
     try {
@@ -27,6 +31,7 @@ void Print(worksheet::Kind kind, const unsigned char* name, uint8_t era, uint8_t
         request.Era = era;
         request.Topic = topic;
         request.Count = count;
+        request.MistakesFirst = mistakesFirst;
         worksheet::PrintWorksheet(request, worksheet::RealServices());
     } catch (...) {
         // Nothing may reach the program, which has no way to hear of it.
@@ -47,4 +52,11 @@ KRESTA_EXPORT void Spoj(const unsigned char* name, uint8_t era, uint8_t topic, u
 
 KRESTA_EXPORT void Spr(const unsigned char* name, uint8_t era, uint8_t topic, uint8_t count) {
     Print(worksheet::Kind::Statements, name, era, topic, count);
+}
+
+// Called before a print entry point: 0 prints the sheet without the pupil's
+// open mistakes first, anything else with them. The entry points keep the
+// signature the program has always called.
+KRESTA_EXPORT void Chyby(uint8_t on) {
+    mistakesFirst = on != 0;
 }

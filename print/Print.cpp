@@ -2,12 +2,17 @@
 
 #include "DataFiles.h"
 #include "Documents.h"
+#include "GameKinds.h"
 #include "ItemDraw.h"
+#include "OpenMistakes.h"
 #include "Os.h"
+#include "PupilName.h"
+#include "Selection.h"
 #include "Settings.h"
 #include "Spool.h"
 
 #include <cstdlib>
+#include <unordered_set>
 
 namespace worksheet {
 
@@ -25,6 +30,19 @@ Section ReadSection(const Request& request) {
     std::optional<LineList> lines = FindSection(*bank, request.Era, request.Topic);
     if (!lines) return {std::nullopt, Source::SectionMissing};
     return {std::move(lines), Source::Loaded};
+}
+
+// The pupil's open mistakes in the request's topic and kind, among the items
+// the section holds; none when the log cannot be had.
+std::vector<std::string> OpenMistakesOf(const Request& request, const LineList& section) {
+    const std::string letter = KindLetter(static_cast<int>(request.kind));
+    if (letter.size() != 1) return {};
+    std::unordered_set<std::string> keys;
+    for (const BankItem& item : BankItems(section, letter[0]))
+        keys.insert(item.Key);
+    return FindOpenMistakes(FoldNameCp1250(request.Name),
+                            std::to_string(request.Era) + "-" + std::to_string(request.Topic),
+                            letter[0], keys);
 }
 
 // When the documents folder cannot take the file, a private folder among the
@@ -54,7 +72,10 @@ Outcome PrintWorksheet(const Request& request, const Services& services) {
     else
         rng.Randomize();
     const std::time_t now = services.Now();
-    out.sheet = BuildSheet(request, section.Lines, section.Why, now, rng);
+    Request drawn = request;
+    if (request.MistakesFirst && section.Lines)
+        drawn.First = OpenMistakesOf(request, *section.Lines);
+    out.sheet = BuildSheet(drawn, section.Lines, section.Why, now, rng);
     out.pdf = RenderPdf(out.sheet);
     if (out.pdf.Bytes.empty()) return out;
 

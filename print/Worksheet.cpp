@@ -2,11 +2,13 @@
 
 #include "Cp1250.h"
 #include "GameKinds.h"
+#include "GameLog.h"
 #include "ItemDraw.h"
 #include "Selection.h"
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_set>
 
 namespace worksheet {
 
@@ -47,9 +49,10 @@ std::string ShortageNote(Source why, Kind kind, int found, int asked) {
            ".";
 }
 
-std::vector<Item> TestItems(const LineList& section, TRandom& rng) {
+std::vector<Item> TestItems(const LineList& section, TRandom& rng, std::vector<std::string>& keys) {
     std::vector<Item> items;
     for (const TestQuestion& q : BuildTestQuestions(section, rng)) {
+        keys.push_back(ItemKey(q.Record));
         Item item{Cp1250ToUtf8(q.Question), {}, q.RightAnswer - 1};
         for (const std::string& a : q.Answers)
             item.Options.push_back(Cp1250ToUtf8(a));
@@ -58,21 +61,23 @@ std::vector<Item> TestItems(const LineList& section, TRandom& rng) {
     return items;
 }
 
-std::vector<Item> PairItems(const LineList& section) {
+std::vector<Item> PairItems(const LineList& section, std::vector<std::string>& keys) {
     std::vector<Item> items;
     for (const std::string& line : section) {
         if (line.find('|') == std::string::npos) continue; // not a pair
+        keys.push_back(ItemKey(line + "\r\n"));
         PairItem pair = ParsePair(line);
         items.push_back({Cp1250ToUtf8(pair.LeftText), {Cp1250ToUtf8(pair.RightText)}, 0});
     }
     return items;
 }
 
-std::vector<Item> StatementItems(const LineList& section) {
+std::vector<Item> StatementItems(const LineList& section, std::vector<std::string>& keys) {
     std::vector<Item> items;
     for (const std::string& line : section) {
         // The same lines the true-or-false game takes: a digit, a blank, the text.
         if (line.size() < 3 || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;
+        keys.push_back(ItemKey(line + "\r\n"));
         StatementItem s = ParseStatement(line);
         items.push_back({Cp1250ToUtf8(s.Statement), {}, s.IsTrue ? 1 : 0});
     }
@@ -139,22 +144,29 @@ Sheet BuildSheet(const Request& request, const std::optional<LineList>& section,
     sheet.Date = SlovakDate(now);
 
     std::vector<Item> pool;
+    std::vector<std::string> keys; // of each item of the pool
     if (section) {
         switch (request.kind) {
         case Kind::Test:
-            pool = TestItems(*section, rng);
+            pool = TestItems(*section, rng, keys);
             break;
         case Kind::Pairs:
-            pool = PairItems(*section);
+            pool = PairItems(*section, keys);
             break;
         case Kind::Statements:
-            pool = StatementItems(*section);
+            pool = StatementItems(*section, keys);
             break;
         }
     }
     const int asked = std::max(0, request.Count);
     const int taken = std::min(asked, static_cast<int>(pool.size()));
     std::vector<int> order = RandomOrder(static_cast<int>(pool.size()), rng);
+    if (!request.First.empty()) {
+        const std::unordered_set<std::string> first(request.First.begin(), request.First.end());
+        std::stable_partition(order.begin(), order.end(), [&](int i) {
+            return first.count(keys[static_cast<size_t>(i)]) != 0;
+        });
+    }
     for (int i = 0; i < taken; ++i)
         sheet.Items.push_back(std::move(pool[static_cast<size_t>(order[i])]));
     sheet.Note = ShortageNote(section ? Source::Loaded : why, request.kind, taken, asked);

@@ -22,6 +22,12 @@ struct Request {
     int Era = 0;
     int Topic = 0;
     int Count = 0;
+    // Print the pupil's open mistakes first (PrintWorksheet reads them from
+    // the game log into First).
+    bool MistakesFirst = false;
+    // The pupil's open mistakes (their ItemKey) when the sheet prints them
+    // first; none: every item drawn alike.
+    std::vector<std::string> First{};
 };
 
 // Why a sheet holds fewer items than asked.
@@ -64,7 +70,8 @@ std::string SlovakDate(std::time_t when);
 std::string SheetTitle(Kind kind, int era, int topic);
 
 // Draws the sheet: `count` items at random without repeats from `section`
-// (nothing when the section could not be had, `why` telling the reason).
+// (nothing when the section could not be had, `why` telling the reason); the
+// items of request.First the section holds come first, in random order.
 Sheet BuildSheet(const Request& request, const std::optional<LineList>& section, Source why,
                  std::time_t now, TRandom& rng);
 

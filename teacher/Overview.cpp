@@ -2,7 +2,10 @@
 
 #include "ClassLists.h"
 #include "Cp1250.h"
+#include "DataFiles.h"
 #include "GameLog.h"
+#include "ItemDraw.h"
+#include "OpenMistakes.h"
 #include "Os.h"
 #include "PupilName.h"
 #include "ReportReader.h"
@@ -13,6 +16,7 @@
 #include <filesystem>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace overview {
 
@@ -45,6 +49,62 @@ int TopicOfLog(const std::string& tema) {
     int era = std::atoi(tema.substr(0, dash).c_str()),
         topic = std::atoi(tema.substr(dash + 1).c_str());
     return TopicNumber(era, topic);
+}
+
+// The keys of the items a topic's section holds now for a kind, read from
+// the data directory's banks; none when a bank cannot be read.
+class BankKeys {
+  public:
+    explicit BankKeys(const std::string& dataDir) {
+        static const char* const kFiles[] = {"test.dat", "spoj.dat", "spr.dat", "obr.dat"};
+        for (int k = 0; k < 4; ++k)
+            banks_[k] = ReadDataFile(dataDir + kFiles[k]);
+    }
+    const std::unordered_set<std::string>& Of(int topicNo, int kind) {
+        auto [it, fresh] = cache_.try_emplace({topicNo, kind});
+        if (!fresh || kind < 1 || kind > 4 || !banks_[kind - 1]) return it->second;
+        for (int era = 1; era <= kEraCount; ++era)
+            for (int t = 1; t <= EraTopicCount[era]; ++t)
+                if (TopicNumber(era, t) == topicNo)
+                    if (auto section = FindSection(*banks_[kind - 1], era, t))
+                        for (const BankItem& item : BankItems(*section, KindLetter(kind)[0]))
+                            it->second.insert(item.Key);
+        return it->second;
+    }
+
+  private:
+    std::optional<LineList> banks_[4];
+    std::map<std::pair<int, int>, std::unordered_set<std::string>> cache_;
+};
+
+// The pupil's open mistakes in every topic and kind; `games` oldest first.
+std::vector<OpenMistake> OpenMistakesOf(const std::vector<Game>& games, BankKeys& banks) {
+    std::map<std::pair<int, int>, std::vector<const Game*>> byKind;
+    for (const Game& g : games)
+        if (!g.FromReport) byKind[{g.TopicNo, g.Kind}].push_back(&g);
+    std::vector<OpenMistake> open;
+    for (const auto& [tk, played] : byKind) {
+        std::vector<std::vector<AnswerRow>> answers;
+        for (const Game* g : played) {
+            auto& rows = answers.emplace_back();
+            for (const Answer& a : g->Answers)
+                rows.push_back({"", a.Item, a.Text, a.Right, a.Given});
+        }
+        for (const std::string& key : OpenMistakeKeys(answers, banks.Of(tk.first, tk.second))) {
+            // Shown as it was last answered wrong.
+            bool found = false;
+            for (auto g = played.rbegin(); g != played.rend() && !found; ++g)
+                for (const Answer& a : (*g)->Answers)
+                    if (a.Item == key && !a.Right) {
+                        open.push_back({(*g)->At, tk.first, tk.second, a.Text, a.Given});
+                        found = true;
+                        break;
+                    }
+        }
+    }
+    std::stable_sort(open.begin(), open.end(),
+                     [](const OpenMistake& a, const OpenMistake& b) { return b.At < a.At; });
+    return open;
 }
 
 std::string Trimmed(const std::string& s) {
@@ -254,6 +314,7 @@ std::optional<Data> Load(const std::string& dataDir, const Filter& filter, std::
         }
 
     std::map<std::string, Class> classes;
+    BankKeys banks(dataDir);
     const std::string wanted = filter.ClassName ? FoldText(*filter.ClassName) : "";
     for (auto& [key, d] : drafts) {
         if (key.empty()) continue; // a blank name names no pupil
@@ -271,11 +332,12 @@ std::optional<Data> Load(const std::string& dataDir, const Filter& filter, std::
         if (filter.ClassName && FoldText(ClassTitle(p.Class)) != wanted &&
             FoldText(p.Class) != wanted)
             continue;
+        std::stable_sort(p.Games.begin(), p.Games.end(),
+                         [](const Game& a, const Game& b) { return a.At < b.At; });
+        p.Open = OpenMistakesOf(p.Games, banks);
         if (filter.Since)
             std::erase_if(p.Games,
                           [&](const Game& g) { return !g.At.Known() || g.At < *filter.Since; });
-        std::stable_sort(p.Games.begin(), p.Games.end(),
-                         [](const Game& a, const Game& b) { return a.At < b.At; });
         Class& c = classes[p.Class];
         c.Name = p.Class;
         c.Pupils.push_back(std::move(p));

@@ -40,12 +40,23 @@ struct Game {
     std::vector<Answer> Answers;
 };
 
+// An item the pupil answered wrong and has not answered right since in two
+// later games, as the program offers it to practise.
+struct OpenMistake {
+    When At; // the game of the last wrong answer
+    int TopicNo = 0, Kind = 0;
+    std::string Text, Given; // the question and the wrong answer, as then
+};
+
 struct Pupil {
     std::string Key;                    // the folded name
     std::string Name;                   // as the class list writes it, else as typed most often
     std::string Class;                  // empty: no class
     std::vector<std::string> AlsoTyped; // other names folded into this one
     std::vector<Game> Games;            // oldest first
+    // Among the items the banks hold now, from all their games (a date
+    // filter does not shorten the history); the latest wrong first.
+    std::vector<OpenMistake> Open;
 };
 
 // What one class answered to one item.

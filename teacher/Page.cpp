@@ -430,35 +430,24 @@ struct Writer {
         }
         *this << "</tbody></table>\n";
 
-        // The items whose latest answer was wrong, newest first.
-        struct Last {
-            const Game* G;
-            const Answer* A;
-        };
-        std::map<std::tuple<int, int, std::string>, Last> last;
-        for (const Game& g : p.Games)
-            for (const Answer& a : g.Answers)
-                last[{g.TopicNo, g.Kind, a.Item}] = {&g, &a};
-        std::vector<Last> wrong;
-        for (const auto& [k, l] : last)
-            if (!l.A->Right) wrong.push_back(l);
-        if (wrong.empty()) {
+        // The open mistakes, the latest wrong first.
+        if (p.Open.empty()) {
             *this << "</section>\n";
             return;
         }
-        std::stable_sort(wrong.begin(), wrong.end(),
-                         [](const Last& a, const Last& b) { return b.G->At < a.G->At; });
-        *this << "<h4>Naposledy zodpovedané chybne</h4>\n<table class=\"sortable\"><thead><tr>"
+        *this << "<h4>Chyby na precvičenie</h4>\n<p class=\"muted\">Otázky zodpovedané chybne, "
+                 "ktoré žiak odvtedy nezodpovedal správne v dvoch ďalších hrách.</p>\n"
+                 "<table class=\"sortable\"><thead><tr>"
                  "<th data-col=\"0\" data-type=\"date\">Dátum</th>"
                  "<th data-col=\"1\">Téma a druh</th>"
                  "<th data-col=\"2\">Otázka</th>"
                  "<th data-col=\"3\">Odpoveď žiaka</th></tr></thead><tbody>\n";
-        for (const Last& l : wrong)
-            *this << "<tr><td data-v=\"" << l.G->At.SortKey() << "\">" << Esc(l.G->At.Text())
-                  << "</td><td>" << Esc(TopicKind(l.G->TopicNo, l.G->Kind)) << "</td><td>"
-                  << Esc(l.A->Text) << "</td><td>"
-                  << (l.A->Given.empty() ? std::string("<span class=\"muted\">bez odpovede</span>")
-                                         : Esc(l.A->Given))
+        for (const OpenMistake& m : p.Open)
+            *this << "<tr><td data-v=\"" << m.At.SortKey() << "\">" << Esc(m.At.Text())
+                  << "</td><td>" << Esc(TopicKind(m.TopicNo, m.Kind)) << "</td><td>" << Esc(m.Text)
+                  << "</td><td>"
+                  << (m.Given.empty() ? std::string("<span class=\"muted\">bez odpovede</span>")
+                                      : Esc(m.Given))
                   << "</td></tr>\n";
         *this << "</tbody></table>\n</section>\n";
     }

@@ -38,6 +38,8 @@ int main() {
         Put("COUNT_" + std::to_string(count), Setup::Count(count));
     Put("NAME", Setup::edJmeno);
     Put("TISK", Setup::Tisk);
+    Put("CHYBY", Setup::pnlChyby);
+    PutGeometry("CHYBY_AREA", Setup::pnlChyby);
     Put("POKR", Frame::Pokr);
     Put("KONT", Frame::ibKont);
     Put("NOVE", Frame::ibNove);

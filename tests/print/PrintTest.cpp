@@ -5,7 +5,9 @@
 #include "Cp1250.h"
 #include "DataFiles.h"
 #include "Documents.h"
+#include "GameLog.h"
 #include "ItemDraw.h"
+#include "PupilName.h"
 #include "Selection.h"
 #include "Spool.h"
 #include "TestInstall.h"
@@ -321,6 +323,75 @@ TEST_F(Print, AnyNameBytesPrintSafely) {
     }
 }
 
+// The pupil's open mistakes in the topic and kind come first on the sheet, by
+// the program's rule, when the sheet is asked to print them first.
+TEST_F(Print, APupilsOpenMistakesArePrintedFirst) {
+    const LineList section = Section(Kind::Statements);
+    std::vector<std::string> statements; // drawable lines, as the game takes them
+    for (const std::string& line : section)
+        if (line.size() >= 3 && std::isdigit(static_cast<unsigned char>(line[0])))
+            statements.push_back(line);
+    ASSERT_GE(statements.size(), 12u);
+    auto key = [](const std::string& line) { return ItemKey(line + "\r\n"); };
+    // Three wrong in the first game and not answered since: open. One wrong,
+    // then right in two later games: learnt. The first statement, wrong in
+    // another pupil's game, is not Eva's mistake.
+    const std::vector<std::string> open(statements.end() - 3, statements.end());
+    const std::string learnt = statements[statements.size() - 4];
+    std::vector<GameRow> games;
+    std::vector<AnswerRow> answers;
+    for (int g = 0; g < 3; ++g) {
+        GameRow row;
+        row.Game = std::string(31, '0') + char('1' + g);
+        row.Time = "2025-03-0" + std::to_string(g + 1) + "T09:00:00+01:00";
+        row.Name = "Žiak Eva", row.Pupil = FoldName("Žiak Eva"), row.Topic = "2-2", row.Kind = 'r';
+        row.Count = 4, row.Right = g > 0 ? 1 : 0, row.Wrong = 4 - row.Right, row.Grade = 5;
+        games.push_back(row);
+        answers.push_back({row.Game, key(learnt), "", g > 0, ""});
+        if (g == 0)
+            for (const std::string& line : open)
+                answers.push_back({row.Game, key(line), "", false, ""});
+    }
+    GameRow other = games[0];
+    other.Game = std::string(31, '0') + "9", other.Name = "Iný", other.Pupil = "iny";
+    games.push_back(other);
+    answers.push_back({other.Game, key(statements[0]), "", false, ""});
+    std::ofstream(install.HdDir + kGamesLogName, std::ios::binary) << GamesLogText(games);
+    std::ofstream(install.HdDir + kAnswersLogName, std::ios::binary) << AnswersLogText(answers);
+
+    auto text = [](const std::string& line) { return Cp1250ToUtf8(line.substr(2)); };
+    std::set<std::string> expected;
+    for (const std::string& line : open)
+        expected.insert(text(line));
+    for (bool first : {true, false}) {
+        SCOPED_TRACE(first ? "mistakes first" : "drawn alike");
+        Request request{Kind::Statements, "\x8Eiak Eva", 2, 2, 8};
+        request.MistakesFirst = first;
+        Outcome out = PrintWorksheet(request, Fake());
+        ASSERT_FALSE(out.File.empty());
+        ASSERT_EQ(out.sheet.Items.size(), 8u);
+        std::set<std::string> top;
+        for (size_t i = 0; i < 3; ++i)
+            top.insert(out.sheet.Items[i].Text);
+        if (!first) {
+            EXPECT_NE(top, expected);
+            continue;
+        }
+        EXPECT_EQ(top, expected);
+        // On paper too: every open mistake above every other statement.
+        const std::string sheet = PdfText(out.File, 1, out.pdf.SheetPages);
+        auto at = [&](const std::string& t) { return sheet.find(t.substr(0, 20)); };
+        size_t lastOpen = 0;
+        for (size_t i = 0; i < 3; ++i) {
+            ASSERT_NE(at(out.sheet.Items[i].Text), std::string::npos) << out.sheet.Items[i].Text;
+            lastOpen = std::max(lastOpen, at(out.sheet.Items[i].Text));
+        }
+        for (size_t i = 3; i < out.sheet.Items.size(); ++i) {
+            EXPECT_GT(at(out.sheet.Items[i].Text), lastOpen) << out.sheet.Items[i].Text;
+        }
+    }
+}
+
 TEST(PrintableName, ControlCharactersBlankUnassignedBytesGoneEndsTrimmed) {
     EXPECT_EQ(PrintableName(""), "");
     EXPECT_EQ(PrintableName("   "), "");
@@ -575,8 +646,10 @@ TEST(Library, LoadedCalledAndUnloadedTwiceSavesTwoSheets) {
     EXPECT_EQ(opened, std::set<std::string>(files.begin(), files.end()));
     for (const auto& f : files)
         EXPECT_GE(PdfPages(f), 2) << f;
-    // Only the three entries are seen from outside.
+    // Only the entries are seen from outside: the three prints and the switch
+    // of the pupil's mistakes first.
     void* lib = ::dlopen(KRESTA_DLL, RTLD_NOW | RTLD_LOCAL);
+    EXPECT_NE(::dlsym(lib, "Chyby"), nullptr);
     EXPECT_EQ(::dlsym(lib, "LoadSettings"), nullptr);
     EXPECT_EQ(::dlsym(lib, "HdDir"), nullptr);
     ::dlclose(lib);

@@ -20,8 +20,37 @@ def game_id(n):
     return "%032x" % (0xA000 + n)
 
 
+# The items of topic 2-2 by number: their kind and lines as the bank holds
+# them. Item 4 was in the bank when it was answered and has been removed since.
+ITEMS = {
+    1: ("s", ["Perikles|aténsky štátnik"]),
+    2: ("s", ["Leonidas|sparťanský kráľ"]),
+    3: ("t", ["Kedy bola bitka pri Maratóne?", "490 pred Kr.", "480 pred Kr.", "333 pred Kr."]),
+    4: ("t", ["Kto napísal Iliadu?", "Homér", "Sokrates", "Platón"]),
+}
+REMOVED = {4}
+
+
 def item_key(n):
-    return "%016x" % (0xB000 + n)
+    """The item's key as the program writes it into the log: FNV-1a of its
+    lines as the bank holds them (CP1250, each ended by CR LF)."""
+    h = 0xCBF29CE484222325
+    for b in "".join(line + "\r\n" for line in ITEMS[n][1]).encode("cp1250"):
+        h = ((h ^ b) * 0x100000001B3) & 0xFFFFFFFFFFFFFFFF
+    return "%016x" % h
+
+
+def write_banks(root):
+    """test.dat and spoj.dat holding topic 2-2's items but the removed ones;
+    the pictures' and statements' banks empty."""
+    for name, kind in (("test.dat", "t"), ("spoj.dat", "s"), ("spr.dat", "r"), ("obr.dat", "o")):
+        lines = ["[2-1]", "Iné|iné" if kind == "s" else "1 Iné", "[2-2]"]
+        for n, (k, record) in sorted(ITEMS.items()):
+            if k == kind and n not in REMOVED:
+                lines += record
+        lines += ["[2-3]"]
+        with open(os.path.join(root, name), "wb") as f:
+            f.write(scramble("".join(line + "\r\n" for line in lines).encode("cp1250")))
 
 
 def csv_field(text):
@@ -133,6 +162,44 @@ def make(root):
     text = "".join(line + "\r\n" for line in tab).encode("cp1250")
     with open(os.path.join(root, "tab.dat"), "wb") as f:
         f.write(scramble(text))
+    write_banks(root)
+
+
+# Histories of one item in a pupil's games of one topic and kind, oldest
+# first (True: right), and whether it is an open mistake after them.
+HISTORIES = [
+    ([False], True),
+    ([False, True], True),
+    ([False, True, True], False),
+    ([False, True, False, True], True),
+    ([False, True, False, True, True], False),
+    ([True, False], True),
+]
+
+
+def make_histories(root):
+    """A data directory with one pupil's tests of topic 2-2: item 10 + i has
+    the history HISTORIES[i]; item 4 (no longer in the bank) was answered
+    wrong. The last game is a game of their mistakes."""
+    for i, (history, _) in enumerate(HISTORIES):
+        ITEMS.setdefault(10 + i, ("t", ["Otázka %d?" % (i + 1), "áno", "nie", "neviem"]))
+    games = max(len(h) for h, _ in HISTORIES)
+    hry = HRY_HEADER + "\r\n"
+    odp = ODP_HEADER + "\r\n"
+    for g in range(games):
+        answers = [(10 + i, h[g]) for i, (h, _) in enumerate(HISTORIES) if g < len(h)]
+        if g == 0:
+            answers.append((4, False))
+        right = sum(1 for _, r in answers if r)
+        hry += game_row(200 + g, "2026-04-0%dT09:00:00+02:00" % (g + 1), "Ján Kováč", "2-2", "t", right,
+                        len(answers) - right, 3, "7.B", 1 if g == games - 1 else 0)
+        for n, r in answers:
+            odp += answer_row(200 + g, n, ITEMS[n][1][0], r, ITEMS[n][1][1] if r else ITEMS[n][1][2])
+    with open(os.path.join(root, "hry.csv"), "w", encoding="utf-8", newline="") as f:
+        f.write(hry)
+    with open(os.path.join(root, "odpovede.csv"), "w", encoding="utf-8", newline="") as f:
+        f.write(odp)
+    write_banks(root)
 
 
 def read_tab(root):

@@ -206,11 +206,13 @@ class Overview(unittest.TestCase):
             ["1. 10. 2025 9:05", "Rím", "Test", "10", "9", "1", "1"],
         ])
         self.assertEqual(games[4][7]["text"], "zo súboru Vysledky.dat")
-        # Leonidas was answered right the last time: not listed.
-        self.assertEqual(sorted((r[2]["text"], r[3]["text"]) for r in wrong), [
-            ("Kedy bola bitka pri Maratóne?", "480 pred Kr."),
-            ("Kto napísal Iliadu?", "<b>Sokrates</b>"),
+        # Leonidas was answered right once since: still open. The Iliad is no
+        # longer in the bank: dropped.
+        self.assertEqual([(r[0]["text"], r[2]["text"], r[3]["text"]) for r in wrong], [
+            ("7. 3. 2026 11:15", "Kedy bola bitka pri Maratóne?", "480 pred Kr."),
+            ("5. 3. 2026 9:41", "Leonidas", "Xerxes"),
         ])
+        self.assertIn("Chyby na precvičenie", text)
         peter = next(s for s, t in self.page.section_text.items() if s.startswith("z-") and t.startswith("Peter Horváth"))
         peter_games = [t for t in self.page.tables if peter in t["section"]][0]["rows"][1:]
         self.assertEqual(peter_games[-1][0]["text"], "?")  # its report date could not be read
@@ -306,6 +308,37 @@ class Overview(unittest.TestCase):
                 r = run("--data", self.data, "--csv", out, *bad, "--no-open")
                 self.assertNotEqual(r.returncode, 0)
                 self.assertIn(message, r.stderr)
+
+
+class OpenMistakes(unittest.TestCase):
+    """The pupil's open mistakes by the program's rule, and the games of
+    their mistakes marked, on the page and in the workbook."""
+
+    def test_histories(self):
+        import openpyxl
+        with tempfile.TemporaryDirectory(prefix="orvalda-prehlad-test-") as tmp:
+            data = os.path.join(tmp, "data")
+            os.makedirs(data)
+            fixture.make_histories(data)
+            html, xlsx = os.path.join(tmp, "out.html"), os.path.join(tmp, "out.xlsx")
+            r = run("--data", data, "--html", html, "--xlsx", xlsx, "--no-open")
+            self.assertEqual(r.returncode, 0, r.stderr)
+            with open(html, encoding="utf-8") as f:
+                page = Page(f.read())
+            book = openpyxl.load_workbook(xlsx)
+        sec = next(s for s, t in page.section_text.items() if s.startswith("z-") and t.startswith("Ján Kováč"))
+        games, wrong = [t["rows"][1:] for t in page.tables if sec in t["section"]]
+        listed = sorted(r[2]["text"] for r in wrong)
+        expected = sorted("Otázka %d?" % (i + 1) for i, (_, open_) in enumerate(fixture.HISTORIES) if open_)
+        self.assertEqual(listed, expected)
+        for r in wrong:  # as last answered wrong
+            self.assertEqual(r[3]["text"], "nie")
+        # Only the newest game is one of the pupil's mistakes.
+        self.assertEqual([g[7]["text"] for g in games], ["precvičovanie chýb"] + [""] * (len(games) - 1))
+        rows = [[c.value for c in r] for r in book["Hry"].iter_rows(min_row=2)]
+        self.assertEqual(sorted(r[10] or "" for r in rows), [""] * (len(rows) - 1) + ["áno"])
+        newest = max((r for r in rows), key=lambda r: r[3])
+        self.assertEqual(newest[10], "áno")
 
 
 class Directories(unittest.TestCase):
