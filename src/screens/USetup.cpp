@@ -572,6 +572,11 @@ void TwndSetup::TiskClick(TObject*) {
                     MB_OK | MB_ICONERROR);
         return;
     }
+    // The sheet puts the pupil's own mistakes first as the switch on this
+    // screen says; a library that knows no such switch prints as it always has.
+    using MistakesSwitch = void (*)(uint8_t);
+    if (auto chyby = reinterpret_cast<MistakesSwitch>(GetProcAddress(library, "Chyby")))
+        chyby(ChybyOn ? 1 : 0);
     print(name.data(), EraNo, TopicInEra, ChosenCount);
 }
 
