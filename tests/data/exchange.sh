@@ -48,7 +48,7 @@ echo "moodle-xml: $tests tests, $pictures picture tasks with photographs, $state
   "$pairs pairs in $(count matching) matching questions; well formed"
 
 # Every character that GIFT or XML gives a meaning to comes back as it was.
-SPECIAL="$HERE/fixtures/special"
+SPECIAL="$HERE/fixtures/escapes"
 mkdir -p "$WORK/special/data" "$WORK/special/banks"
 for bank in test spoj spr obr; do
   "$DATA_TOOL" pack "$SPECIAL/$bank.txt" "$WORK/special/data/$bank.dat"
