@@ -259,6 +259,21 @@ bool PictureLoads(const std::string& path) {
     }
 }
 
+namespace {
+PictureProvider& Provider() {
+    static PictureProvider provider;
+    return provider;
+}
+} // namespace
+
+void SetPictureProvider(PictureProvider provider) {
+    Provider() = std::move(provider);
+}
+
+const PictureProvider& GetPictureProvider() {
+    return Provider();
+}
+
 void ThrowFileOpenError(const std::string& path) {
     throw EFOpenError(path);
 }

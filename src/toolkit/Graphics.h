@@ -4,8 +4,10 @@
 #include "Types.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -185,5 +187,25 @@ void BlitMasked(SDL_Surface* src, int w, int h, SDL_Surface* dst, int x, int y,
                 const std::uint8_t* mask);
 
 void ShutdownFonts();
+
+// ---- Pictures at the display's scale ---------------------------------------
+// The toolkit draws the program's 640 x 480 desktop at the output's own pixels
+// (scale s = min(W/640, H/480)). A picture loaded from a file is asked for at s
+// from the provider that the program sets; what the provider does not draw is
+// the 1x file stretched smoothly. At s = 1 the provider is never asked.
+struct ScaledPicture {
+    int Width = 0, Height = 0;       // pixels at the scale
+    std::vector<std::uint32_t> Pixels; // Width * Height, 0xAARRGGBB premultiplied, by rows
+    // Instead of pixels: a larger file of the same picture (a JPEG photograph)
+    // that the toolkit decodes and scales down smoothly to the size at s.
+    std::string LargerFile;
+    int HotX = 0, HotY = 0; // a cursor's hotspot, in pixels at the scale
+};
+// Asked with the program's own path, as given to LoadFromFile or
+// LoadCursorFile, and the scale. Returns false when it does not draw it.
+using PictureProvider =
+    std::function<bool(const std::string& path, double scale, ScaledPicture& out)>;
+void SetPictureProvider(PictureProvider provider);
+const PictureProvider& GetPictureProvider();
 
 } // namespace tk
