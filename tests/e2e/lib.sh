@@ -30,6 +30,12 @@ e2e_begin() {
   fi
   work=$E2E_WORK
   shard=${E2E_SHARD:-1}
+  # The program shows its 640 x 480 desktop at the scale that fits the
+  # display, centred: s = min(W/640, H/480) as the fraction sn/sd, and the
+  # bars ox, oy. Positions below are in the desktop's units.
+  local dw=${size%x*} dh=${size#*x}
+  if [ $((dw * 480)) -le $((dh * 640)) ]; then sn=$dw sd=640; else sn=$dh sd=480; fi
+  ox=$(((dw - 640 * sn / sd) / 2)) oy=$(((dh - 480 * sn / sd) / 2))
   prog=$work/inst/bin/orvalda
   failures=0 starts=0 pid=
   # The places of the controls, from the program's layout tables.
@@ -59,6 +65,9 @@ on_display() {
 }
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# px X Y: the display pixel in the middle of the desktop's unit X, Y.
+px() { echo $((ox + ((2 * $1 + 1) * sn) / (2 * sd))) $((oy + ((2 * $2 + 1) * sn) / (2 * sd))); }
 
 # A fresh installation for each case, with its own settings and lock.
 setup() {
@@ -140,7 +149,7 @@ click() {
   handled
   local before=$buttons
   apart "$1" "$2"
-  xdotool mousemove "$1" "$2" click 1
+  xdotool mousemove $(px "$1" "$2") click 1
   settle buttons "$before"
 }
 # The header buttons act on the press: press X Y.
@@ -148,7 +157,7 @@ press() {
   handled
   local before=$buttons
   apart "$1" "$2"
-  xdotool mousemove "$1" "$2" mousedown 1 sleep 0.1 mouseup 1
+  xdotool mousemove $(px "$1" "$2") mousedown 1 sleep 0.1 mouseup 1
   settle buttons "$before"
 }
 # key NAME: a key, and the program has handled it.
