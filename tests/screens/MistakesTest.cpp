@@ -2,10 +2,15 @@
 // draw them first, and two right answers in later games retire them.
 #include "ProgramRoad.h"
 
+#include "Cp1250.h"
 #include "ItemDraw.h"
+#include "TestInstall.h"
 #include "USpravne.h"
 #include "UTabulka.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 using namespace tk::test;
@@ -120,5 +125,70 @@ TEST_F(Mistakes, FiveLeftUnansweredComeBackUntilAnsweredRightInTwoGames) {
     EXPECT_TRUE(DrawFirst.empty());
     Finish();
     EXPECT_FALSE(road::LastLoggedGame().Game.Mistakes);
+    Back();
+}
+
+namespace {
+
+std::string Cp1250Name(const char* utf8) {
+    return *Utf8ToCp1250(utf8);
+}
+
+// The calls a stand-in print library got, one line each, while CdDir is a
+// folder that holds it as the program's print library.
+struct FakePrintLibrary {
+    TTempDir cd;
+    std::string log = cd.Path() + "/calls";
+    FakePrintLibrary() {
+        std::filesystem::copy_file(FAKE_KRESTA, cd.Path() + "/Kresta.dll");
+        ::setenv("ORVALDA_FAKE_PRINT_LOG", log.c_str(), 1);
+    }
+    ~FakePrintLibrary() { ::unsetenv("ORVALDA_FAKE_PRINT_LOG"); }
+    // Prints with the library in place and gives its calls.
+    std::vector<std::string> Print() {
+        std::filesystem::remove(log);
+        const std::string assets = CdDir;
+        CdDir = cd.Path() + "/";
+        road::Road::Print();
+        CdDir = assets;
+        std::vector<std::string> calls;
+        std::ifstream in(log);
+        for (std::string line; std::getline(in, line);)
+            calls.push_back(line);
+        return calls;
+    }
+};
+
+} // namespace
+
+// The worksheet follows the switch as the screen shows it: the library is
+// told to put the pupil's mistakes first only while the switch is shown and
+// on, and before the sheet is asked for.
+TEST_F(Mistakes, PrintTellsTheLibraryTheSwitchAsShown) {
+    FakePrintLibrary library;
+    ChooseTopic(4, 2);
+    Kind(gkSpravne);
+    Count(5);
+    Name("Tlač Chybová");
+    const std::string sheet = "Spr " + Cp1250Name("Tlač Chybová") + " 4-2 5";
+    EXPECT_EQ(library.Print(), (std::vector<std::string>{"Chyby 0", sheet})) << "no mistakes";
+
+    Continue();
+    Finish(); // five wrong
+    ASSERT_TRUE(wndSetup->imgChyby->Visible());
+    EXPECT_EQ(library.Print(), (std::vector<std::string>{"Chyby 1", sheet})) << "on";
+    road::ClickOn(Layout::Setup::pnlChyby);
+    EXPECT_EQ(library.Print(), (std::vector<std::string>{"Chyby 0", sheet})) << "off";
+    road::ClickOn(Layout::Setup::pnlChyby);
+
+    // A name typed just now is looked up before the sheet is asked for.
+    road::ClickOn(Layout::Setup::edJmeno);
+    Key(VK_END);
+    Type("x");
+    EXPECT_EQ(library.Print(), (std::vector<std::string>{
+                                   "Chyby 0", "Spr " + Cp1250Name("Tlač Chybováx") + " 4-2 5"}))
+        << "another pupil, none";
+    Key(VK_BACK);
+    EXPECT_EQ(library.Print(), (std::vector<std::string>{"Chyby 1", sheet}));
     Back();
 }
