@@ -1,20 +1,25 @@
 // A stand-in for the print library: each call the program makes is noted as
 // a line in the file ORVALDA_FAKE_PRINT_LOG names, and nothing is printed.
+// Plain C library calls only: a template's static data would make the
+// compiler mark the library as one that cannot be unloaded, and the program
+// unloads it after each print.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <string>
 
 namespace {
 
-void Note(const std::string& line) {
-    if (const char* path = std::getenv("ORVALDA_FAKE_PRINT_LOG"))
-        std::ofstream(path, std::ios::app) << line << "\n";
+std::FILE* Log() {
+    const char* path = std::getenv("ORVALDA_FAKE_PRINT_LOG");
+    return path ? std::fopen(path, "a") : nullptr;
 }
 
 void Print(const char* kind, const unsigned char* name, uint8_t era, uint8_t topic, uint8_t count) {
-    Note(std::string(kind) + " " + std::string(reinterpret_cast<const char*>(name) + 1, name[0]) +
-         " " + std::to_string(era) + "-" + std::to_string(topic) + " " + std::to_string(count));
+    if (std::FILE* f = Log()) {
+        std::fprintf(f, "%s %.*s %d-%d %d\n", kind, name[0],
+                     reinterpret_cast<const char*>(name + 1), era, topic, count);
+        std::fclose(f);
+    }
 }
 
 } // namespace
@@ -31,5 +36,8 @@ FAKE_EXPORT void Spr(const unsigned char* name, uint8_t era, uint8_t topic, uint
     Print("Spr", name, era, topic, count);
 }
 FAKE_EXPORT void Chyby(uint8_t on) {
-    Note("Chyby " + std::to_string(on));
+    if (std::FILE* f = Log()) {
+        std::fprintf(f, "Chyby %d\n", on);
+        std::fclose(f);
+    }
 }
