@@ -473,9 +473,16 @@ FindOpenMistakesAtOnce(std::string_view pupil, std::string_view topic, char kind
 }
 
 void RefreshMistakesIndex() {
+    const std::string path = IndexPath();
+    // A write of the index cut short (the program killed) left its temporary
+    // file; only this copy of the program writes this user's cache.
+    if (!Refresh().Busy()) {
+        const size_t slash = path.rfind('/');
+        os::RemoveFilesStartingWith(path.substr(0, slash), path.substr(slash + 1) + ".tmp-");
+    }
     os::FileLock lock = LockDataDirectory();
     if (!lock.Held()) return;
-    if (auto log = OpenAnswersLog()) Refresh().Start(IndexPath(), std::move(*log), false);
+    if (auto log = OpenAnswersLog()) Refresh().Start(path, std::move(*log), false);
 }
 
 bool MistakesIndexBusy() {

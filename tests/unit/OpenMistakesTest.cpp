@@ -271,6 +271,17 @@ TEST_F(Logs, OnTheScreensPathTheIndexComesFromTheBackground) {
     EXPECT_EQ(jana(0), (std::vector<std::string>{Key('a'), Key('b'), Key('c')}))
         << "the index is up to date now";
 
+    // A write of the index cut short leaves a temporary file; the next start
+    // takes it away.
+    std::string index;
+    for (const auto& entry : std::filesystem::directory_iterator(cache))
+        index = entry.path().string();
+    ASSERT_FALSE(os::WriteFileAtomic(index + ".tmp-Ab12Cd", "cut"));
+    RefreshMistakesIndex();
+    ASSERT_TRUE(RefreshEnds());
+    EXPECT_FALSE(os::PathExists(index + ".tmp-Ab12Cd"));
+    EXPECT_TRUE(os::PathExists(index));
+
     // A cache that cannot be written: the index built is used all the same.
     ASSERT_FALSE(os::WriteFileAtomic(dir.Path() + "/file", "x"));
     setenv("XDG_CACHE_HOME", (dir.Path() + "/file/cache").c_str(), 1);
