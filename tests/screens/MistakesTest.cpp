@@ -4,14 +4,19 @@
 
 #include "Cp1250.h"
 #include "ItemDraw.h"
+#include "OpenMistakes.h"
+#include "Os.h"
+#include "PupilName.h"
 #include "TestInstall.h"
 #include "USpravne.h"
 #include "UTabulka.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <thread>
 
 using namespace tk::test;
 
@@ -190,5 +195,62 @@ TEST_F(Mistakes, PrintTellsTheLibraryTheSwitchAsShown) {
         << "another pupil, none";
     Key(VK_BACK);
     EXPECT_EQ(library.Print(), (std::vector<std::string>{"Chyby 1", sheet}));
+    Back();
+}
+
+// A log too long to index on the screen's path: the screen does not wait for
+// it. The control is not shown while the index is brought up to date in the
+// background, and appears once it is ready.
+TEST_F(Mistakes, ALongLogIsIndexedInTheBackgroundAndTheControlFollows) {
+    const std::string pupil = "Dlhý Záznam";
+    auto section = FindSection(SprData, 4, 2);
+    ASSERT_TRUE(section);
+    const std::vector<BankItem> items = BankItems(*section, 'r');
+    ASSERT_GE(items.size(), 3u);
+
+    // One game of hers with three wrong answers, then others' games past the
+    // screen's limit.
+    std::string games = std::string(kGamesLogHeader) + "\r\n";
+    std::string answers = std::string(kAnswersLogHeader) + "\r\n";
+    GameRow hers;
+    hers.Game = NewGameId();
+    hers.Time = "2026-03-05T09:41:07+01:00";
+    hers.Name = pupil;
+    hers.Pupil = FoldName(pupil);
+    hers.Topic = "4-2";
+    hers.Kind = 'r';
+    hers.Count = hers.Wrong = 3;
+    hers.Grade = 5;
+    games += GameRowLine(hers);
+    for (size_t i = 0; i < 3; ++i)
+        answers += AnswerRowLine({hers.Game, items[i].Key, "Výrok", false, ""});
+    const std::string other = NewGameId();
+    const std::string filler =
+        AnswerRowLine({other, items[0].Key, std::string(200, 'x'), true, "áno"});
+    while (answers.size() <= kAtOnceBytes)
+        answers += filler;
+    TTempDir data;
+    ASSERT_FALSE(os::WriteFileAtomic(data.Path() + "/" + kGamesLogName, games));
+    ASSERT_FALSE(os::WriteFileAtomic(data.Path() + "/" + kAnswersLogName, answers));
+    struct DataDir {
+        std::string before = HdDir;
+        ~DataDir() { HdDir = before; }
+    } restored;
+    HdDir = data.Path() + "/";
+
+    ChooseTopic(4, 2);
+    Kind(gkSpravne);
+    Count(5);
+    Name(pupil);
+    Advance(300); // the name settles
+    EXPECT_FALSE(wndSetup->imgChyby->Visible()) << "not before the index is ready";
+    EXPECT_TRUE(wndSetup->WaitsForMistakes());
+    for (int i = 0; i < 2000 && wndSetup->WaitsForMistakes(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Advance(50);
+    }
+    EXPECT_FALSE(wndSetup->WaitsForMistakes());
+    ASSERT_TRUE(wndSetup->imgChyby->Visible());
+    EXPECT_EQ(wndSetup->ChybyCaption(), "Najprv moje chyby (3)");
     Back();
 }
