@@ -106,7 +106,7 @@ ForgetOutcome Run(const std::string& nameUtf8, bool write) {
         }
         // Under the lock no other write is under way: a temporary file of
         // these is left over from a write cut short, and may hold the pupil.
-        for (const char* file : {kGamesLogName, kAnswersLogName, kReportName})
+        for (const char* file : {kGamesLogName, kAnswersLogName, kReportName, "tab.dat"})
             os::RemoveFilesStartingWith(HdDir, std::string(file) + ".tmp-");
     }
 

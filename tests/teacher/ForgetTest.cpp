@@ -246,7 +246,8 @@ TEST_F(Forget, LinesCutShortGoOnlyWithTheirPupil) {
 }
 
 // A damaged tab.dat is set aside for the teacher, not deleted: the pupil's
-// rows and the lines that show the name go from it too, the rest stays.
+// rows and the lines that show the name go from it too, the rest stays. A
+// write cut short leaves temporary files of tables: they go.
 TEST_F(Forget, DamagedTablesSetAsideLoseThePupilToo) {
     WriteClass();
     auto onDisk = [](std::string text) {
@@ -263,6 +264,7 @@ TEST_F(Forget, DamagedTablesSetAsideLoseThePupilToo) {
     ASSERT_FALSE(os::WriteFileAtomic(HdDir + hers, onDisk(cut)));
     ASSERT_FALSE(os::WriteFileAtomic(HdDir + others, onDisk(peter)));
     ASSERT_FALSE(os::WriteFileAtomic(HdDir + leftover, onDisk(cut)));
+    ASSERT_FALSE(os::WriteFileAtomic(HdDir + "tab.dat.tmp-Zz99Yy", onDisk(cut)));
 
     EXPECT_EQ(CountPupilData("JANA Nováková").Counts.SetAsideLines, 2u);
     EXPECT_EQ(Read(hers), onDisk(cut)) << "counting writes nothing";
@@ -272,6 +274,7 @@ TEST_F(Forget, DamagedTablesSetAsideLoseThePupilToo) {
     EXPECT_EQ(Read(hers), onDisk(peter + longName)) << "another pupil's row stays";
     EXPECT_EQ(Read(others), onDisk(peter));
     EXPECT_FALSE(os::PathExists(HdDir + leftover));
+    EXPECT_FALSE(os::PathExists(HdDir + "tab.dat.tmp-Zz99Yy")) << "nor a temporary tab.dat";
 }
 
 TEST_F(Forget, UnreadableFileStopsBeforeAnyWrite) {
