@@ -83,6 +83,9 @@ std::string CountsText(const ForgetCounts& c) {
         s += " a " +
              Plural(c.DamagedLines, "poškodený riadok", "poškodené riadky", "poškodených riadkov") +
              " záznamu hier";
+    if (c.SetAsideLines)
+        s += " a " + Plural(c.SetAsideLines, "riadok", "riadky", "riadkov") +
+             " v odložených poškodených tabuľkách (tab.dat.poskodeny-*)";
     return s;
 }
 

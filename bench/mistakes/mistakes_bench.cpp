@@ -9,9 +9,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -75,7 +77,7 @@ School& TheSchool() {
     return school;
 }
 
-void Find(benchmark::State& state, bool keepIndex) {
+void Find(benchmark::State& state, bool keepIndex, bool atOnce = false) {
     School& school = TheSchool();
     int n = 0;
     size_t found = 0;
@@ -87,7 +89,11 @@ void Find(benchmark::State& state, bool keepIndex) {
             state.ResumeTiming();
         }
         const int t = n % kTopics, k = n / kTopics % 4;
-        auto open = FindOpenMistakes(Pupil(n % kPupils), Topic(t), kKinds[k], school.Bank(t, k));
+        auto open =
+            atOnce
+                ? FindOpenMistakesAtOnce(Pupil(n % kPupils), Topic(t), kKinds[k], school.Bank(t, k))
+                      .value_or(std::vector<std::string>{})
+                : FindOpenMistakes(Pupil(n % kPupils), Topic(t), kKinds[k], school.Bank(t, k));
         found += open.size();
         benchmark::DoNotOptimize(open);
         ++n;
@@ -95,17 +101,37 @@ void Find(benchmark::State& state, bool keepIndex) {
     state.counters["mistakes"] = benchmark::Counter(static_cast<double>(found) / n);
 }
 
-// The index in the cache is up to date: the setup screen's case.
+// The index in the cache is up to date.
 void BM_OpenMistakes(benchmark::State& state) {
     Find(state, true);
+}
+// The same on the setup screen's path, which never builds the index itself.
+void BM_OpenMistakesAtOnce(benchmark::State& state) {
+    Find(state, true, true);
 }
 // No index yet: the first look after an update or a cleared cache.
 void BM_OpenMistakesWithoutIndex(benchmark::State& state) {
     Find(state, false);
 }
 
+// No index yet, brought up to date in the background as the program does at
+// its start: the time until a look-up finds it ready.
+void BM_IndexRefresh(benchmark::State& state) {
+    School& school = TheSchool();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(school.dir.Path() + "/cache");
+        state.ResumeTiming();
+        RefreshMistakesIndex();
+        while (MistakesIndexBusy())
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_OpenMistakes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMistakesAtOnce)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexRefresh)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenMistakesWithoutIndex)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_MAIN();

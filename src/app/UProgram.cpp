@@ -3,6 +3,7 @@
 #include "AssetFiles.h"
 #include "DataFiles.h"
 #include "Errors.h"
+#include "OpenMistakes.h"
 #include "Os.h"
 #include "ScreenRegistry.h"
 #include "Settings.h"
@@ -132,6 +133,9 @@ int RunProgram(int argc, char** argv) {
     // handled more of them and waits for the pupil again.
     if (std::string idle = os::Env("ORVALDA_IDLE_FILE"); !idle.empty())
         Application->OnIdle = [idle, told = std::string()](TObject*) mutable {
+            // Not waiting for the pupil yet while the setup screen still
+            // looks up the pupil's mistakes.
+            if (wndSetup && wndSetup->Visible() && wndSetup->WaitsForMistakes()) return;
             std::string now = std::to_string(Application->ButtonReleases()) + " " +
                               std::to_string(Application->KeyReleases()) + "\n";
             if (now == told) return;
@@ -177,6 +181,8 @@ int RunProgram(int argc, char** argv) {
     try {
         LoadDataFiles();
         RemoveLeftoverTempFiles();
+        // Ready by the time a pupil reaches a setup screen.
+        RefreshMistakesIndex();
     } catch (const EFOpenError&) {
         // A question bank or the results cannot be read: the pupil is told,
         // and nothing is written, so the results on disk stay as they are.

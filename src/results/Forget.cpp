@@ -12,12 +12,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <set>
 
 namespace {
 
 constexpr const char* kReportName = "Vysledky.dat";
+// How a damaged tab.dat set aside is named (with the day it was found).
+constexpr const char* kSetAsidePrefix = "tab.dat.poskodeny-";
 
 // The names the pupil was written under, to find the rows of the tables,
 // which keep a name cut to 30 characters.
@@ -103,7 +106,7 @@ ForgetOutcome Run(const std::string& nameUtf8, bool write) {
         }
         // Under the lock no other write is under way: a temporary file of
         // these is left over from a write cut short, and may hold the pupil.
-        for (const char* file : {kGamesLogName, kAnswersLogName, kReportName})
+        for (const char* file : {kGamesLogName, kAnswersLogName, kReportName, "tab.dat"})
             os::RemoveFilesStartingWith(HdDir, std::string(file) + ".tmp-");
     }
 
@@ -171,17 +174,23 @@ ForgetOutcome Run(const std::string& nameUtf8, bool write) {
         for (; blanks > 0; --blanks)
             tabKept.push_back(RowLine(ResultRow{}));
     };
+    // A table row of the pupil's, under any name they were written under
+    // (cut to the table's width).
+    auto pupilsRow = [&](const std::string& line) {
+        const ResultRow row = ParseRowLine(line);
+        if (row.Grade == 0) return false;
+        if (FoldNameCp1250(row.Name) == names.Folded) return true;
+        for (const std::string& typed : names.TypedCp1250)
+            if (row.Name == TableName(typed)) return true;
+        return false;
+    };
     for (const std::string& line : tabLines) {
         if (line.find('[') != std::string::npos) {
             endTable();
             tabKept.push_back(line);
             continue;
         }
-        ResultRow row = ParseRowLine(line);
-        bool pupils = row.Grade != 0 && FoldNameCp1250(row.Name) == names.Folded;
-        for (const std::string& typed : names.TypedCp1250)
-            pupils = pupils || (row.Grade != 0 && row.Name == TableName(typed));
-        if (!pupils) {
+        if (!pupilsRow(line)) {
             tabKept.push_back(line);
             continue;
         }
@@ -189,6 +198,48 @@ ForgetOutcome Run(const std::string& nameUtf8, bool write) {
         ++n.TableRows;
     }
     endTable();
+
+    // A damaged tab.dat is set aside, not deleted, so that the teacher keeps
+    // what can be read of it; the pupil goes from it too. Its lines that are
+    // their rows or show their name are dropped, the rest stays as it was
+    // (the program never reads it back, so no table needs its ten rows).
+    std::vector<FileText> setAside;
+    std::vector<size_t> setAsideLines;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(HdDir.empty() ? "." : HdDir, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeEc;
+        if (name.rfind(kSetAsidePrefix, 0) != 0 || !it->is_regular_file(typeEc)) continue;
+        if (name.find(".tmp-") != std::string::npos) {
+            // Left over from a write cut short (under the lock none is under
+            // way), and it may hold the pupil.
+            if (write) std::filesystem::remove(it->path(), typeEc);
+            continue;
+        }
+        FileText f{HdDir + name};
+        if (!ReadOptional(f)) {
+            out.Error = "Súbor " + f.Path + " sa nedá prečítať; nič nebolo vymazané.";
+            return out;
+        }
+        std::string text = f.Bytes;
+        ScrambleStream(text);
+        size_t dropped = 0;
+        f.Kept = KeepLines(text, [&](std::string_view line) {
+            const std::string cp(line);
+            if (!pupilsRow(cp) && !names.ShownIn(Cp1250ToUtf8(cp))) return false;
+            ++dropped;
+            return true;
+        });
+        ScrambleStream(f.Kept);
+        n.SetAsideLines += dropped;
+        setAside.push_back(std::move(f));
+        setAsideLines.push_back(dropped);
+    }
+    if (ec) {
+        out.Error = "Priečinok " + HdDir + " sa nedá prečítať; nič nebolo vymazané.";
+        return out;
+    }
 
     // Class lists are the teacher's own files: named, not changed.
     for (const ClassList& list : ReadClassLists(HdDir).Classes)
@@ -221,6 +272,13 @@ ForgetOutcome Run(const std::string& nameUtf8, bool write) {
             out.Error = "Súbor " + HdDir + "tab.dat sa nepodarilo prepísať (" + *err + ").";
         else
             done.TableRows = n.TableRows;
+    }
+    for (size_t i = 0; ok && !out.Error && i < setAside.size(); ++i) {
+        if (!setAside[i].Changed()) continue;
+        if (auto err = os::WriteFileAtomic(setAside[i].Path, setAside[i].Kept))
+            out.Error = "Súbor " + setAside[i].Path + " sa nepodarilo prepísať (" + *err + ").";
+        else
+            done.SetAsideLines += setAsideLines[i];
     }
     if (out.Error) out.Counts = done;
     return out;

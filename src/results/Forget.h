@@ -1,10 +1,10 @@
 #pragma once
 // Forgetting a pupil: every row and record of one pupil (the name folded, so
 // every way it was typed) goes from the game log, the report and the tables
-// of the data directory HdDir. Under the data directory's lock; each file is
-// replaced whole (a crash leaves it as it was or as it should be), the
-// answers first and the games after them, so a forgetting cut short by a
-// crash is finished by running it again.
+// of the data directory HdDir, and from the damaged tables set aside there. Under the data
+// directory's lock; each file is replaced whole (a crash leaves it as it was or as it should be),
+// the answers first and the games after them, so a forgetting cut short by a crash is finished by
+// running it again.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -16,7 +16,10 @@ struct ForgetCounts {
     size_t ReportRecords = 0; // records of Vysledky.dat
     size_t TableRows = 0;     // rows of the tables in tab.dat
     size_t DamagedLines = 0;  // unreadable log lines that held the name or a game of it
-    bool Any() const { return Games || Answers || ReportRecords || TableRows || DamagedLines; }
+    size_t SetAsideLines = 0; // lines of damaged tables set aside (tab.dat.poskodeny-*)
+    bool Any() const {
+        return Games || Answers || ReportRecords || TableRows || DamagedLines || SetAsideLines;
+    }
 };
 
 struct ForgetOutcome {

@@ -8,9 +8,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
 
@@ -87,11 +92,13 @@ uint64_t Checksum(std::string_view bytes) {
     return h ^ (h >> 29);
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
+// The value of each hexadecimal digit, -1 for any other byte.
+constexpr std::array<signed char, 256> kHex = [] {
+    std::array<signed char, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[c] = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    return t;
+}();
 
 using GameId = std::array<unsigned char, 16>;
 
@@ -99,11 +106,14 @@ using GameId = std::array<unsigned char, 16>;
 std::optional<GameId> IdOf(std::string_view hex) {
     if (hex.size() < 32) return std::nullopt;
     GameId id;
+    int bad = 0;
     for (size_t i = 0; i < 16; ++i) {
-        int hi = HexDigit(hex[2 * i]), lo = HexDigit(hex[2 * i + 1]);
-        if (hi < 0 || lo < 0) return std::nullopt;
+        const int hi = kHex[static_cast<unsigned char>(hex[2 * i])];
+        const int lo = kHex[static_cast<unsigned char>(hex[2 * i + 1])];
+        bad |= hi | lo;
         id[i] = static_cast<unsigned char>(hi * 16 + lo);
     }
+    if (bad < 0) return std::nullopt;
     return id;
 }
 
@@ -125,6 +135,9 @@ struct Index {
     std::vector<Run> Runs; // sorted
 };
 
+// The answers log as it stood when it was opened under the data directory's
+// lock: its bytes up to Size() stay as they are after the lock is given up,
+// as other copies only append to the file or replace it by another.
 class LogFile {
   public:
     explicit LogFile(const std::string& path) : in_(path, std::ios::binary) {
@@ -135,12 +148,17 @@ class LogFile {
     }
     bool Open() const { return static_cast<bool>(in_); }
     uint64_t Size() const { return size_; }
-    std::optional<std::string> Read(uint64_t offset, uint64_t length) {
-        if (offset > size_ || length > size_ - offset) return std::nullopt;
-        std::string bytes(length, '\0');
+    // Reads into `bytes`, reusing its room.
+    bool ReadInto(std::string& bytes, uint64_t offset, uint64_t length) {
+        if (offset > size_ || length > size_ - offset) return false;
+        bytes.resize(length);
         in_.clear();
         in_.seekg(static_cast<std::streamoff>(offset));
-        if (!in_.read(bytes.data(), static_cast<std::streamsize>(length))) return std::nullopt;
+        return static_cast<bool>(in_.read(bytes.data(), static_cast<std::streamsize>(length)));
+    }
+    std::optional<std::string> Read(uint64_t offset, uint64_t length) {
+        std::string bytes;
+        if (!ReadInto(bytes, offset, length)) return std::nullopt;
         return bytes;
     }
 
@@ -156,6 +174,7 @@ std::optional<std::pair<uint64_t, uint64_t>> EdgeSums(LogFile& log, uint64_t cov
     return std::make_pair(Checksum(*head), Checksum(*tail));
 }
 
+// Where the index of HdDir's answers log is kept.
 std::string IndexPath() {
     const std::string cache = os::Env("XDG_CACHE_HOME", os::HomeDir() + "/.cache");
     return cache + "/orvalda/odpovede-" + ItemKey(HdDir) + ".idx";
@@ -205,54 +224,125 @@ void SaveIndex(const std::string& path, const Index& index) {
     if (os::MakeDirectories(dir)) (void)os::WriteFileAtomic(path, out);
 }
 
-// Adds the runs of the whole lines after what the index covers.
-bool Extend(Index& index, LogFile& log) {
-    const uint64_t from = index.Covered;
-    auto bytes = log.Read(from, log.Size() - from);
-    if (!bytes) return false;
-    std::string_view text(*bytes);
-    const size_t whole = text.rfind('\n');
-    if (whole == std::string_view::npos) return true;
-    text = text.substr(0, whole + 1);
+// The log is read in blocks of this size: the rows are scanned where they
+// lie, and a log of any length takes no more memory than this.
+constexpr uint64_t kBlockBytes = 1 << 20;
+
+// Adds the runs of the whole lines after what the index covers. False when
+// the log cannot be read or `stop` is set.
+bool Extend(Index& index, LogFile& log, const std::atomic<bool>* stop = nullptr) {
     const size_t before = index.Runs.size();
-    for (size_t pos = 0; pos < text.size();) {
-        const size_t end = text.find('\n', pos) + 1;
-        std::string_view line = text.substr(pos, end - pos);
-        auto id = line.size() > 32 && line[32] == ',' ? IdOf(line) : std::nullopt;
-        if (id) {
-            Run* last = index.Runs.size() > before ? &index.Runs.back() : nullptr;
-            if (last && last->Id == *id && last->Offset + last->Length == from + pos)
-                last->Length += line.size();
-            else
-                index.Runs.push_back({*id, from + pos, line.size()});
+    const uint64_t end = log.Size();
+    uint64_t at = index.Covered; // the start of a line
+    std::string block;
+    uint64_t want = kBlockBytes;
+    while (at < end) {
+        if (stop && stop->load(std::memory_order_relaxed)) return false;
+        const uint64_t length = std::min(want, end - at);
+        if (!log.ReadInto(block, at, length)) return false;
+        const std::string_view text(block);
+        const size_t whole = text.rfind('\n');
+        if (whole == std::string_view::npos) {
+            if (length == end - at) break; // a cut last line
+            want *= 2;                     // a line longer than a block
+            continue;
         }
-        pos = end;
+        want = kBlockBytes;
+        for (size_t pos = 0; pos <= whole;) {
+            const size_t next =
+                static_cast<const char*>(std::memchr(text.data() + pos, '\n', whole + 1 - pos)) -
+                text.data() + 1;
+            const std::string_view line = text.substr(pos, next - pos);
+            auto id = line.size() > 32 && line[32] == ',' ? IdOf(line) : std::nullopt;
+            if (id) {
+                Run* last = index.Runs.size() > before ? &index.Runs.back() : nullptr;
+                if (last && last->Id == *id && last->Offset + last->Length == at + pos)
+                    last->Length += line.size();
+                else
+                    index.Runs.push_back({*id, at + pos, line.size()});
+            }
+            pos = next;
+        }
+        at += whole + 1;
     }
     std::sort(index.Runs.begin(), index.Runs.end());
-    index.Covered = from + text.size();
+    index.Covered = at;
     auto sums = EdgeSums(log, index.Covered);
     if (!sums) return false;
     std::tie(index.Head, index.Tail) = *sums;
     return true;
 }
 
-// The index of the log as it stands: the cached one when it matches, extended
-// by what was appended since; else built afresh (`fresh`).
-std::optional<Index> CurrentIndex(LogFile& log, bool fresh) {
-    const std::string path = IndexPath();
-    std::optional<Index> index;
-    if (!fresh) index = LoadIndex(path);
-    if (index) {
-        auto sums = index->Covered <= log.Size() ? EdgeSums(log, index->Covered) : std::nullopt;
-        if (!sums || sums->first != index->Head || sums->second != index->Tail) index.reset();
-    }
-    if (!index) index = Index{};
-    const uint64_t covered = index->Covered;
-    if (covered == 0 || covered < log.Size()) {
-        if (!Extend(*index, log)) return std::nullopt;
-        if (index->Covered != covered) SaveIndex(path, *index);
-    }
+// Whether the index is one of this log: its first and last bytes are as the
+// index knew them.
+bool Matches(const Index& index, LogFile& log) {
+    auto sums = index.Covered <= log.Size() ? EdgeSums(log, index.Covered) : std::nullopt;
+    return sums && sums->first == index.Head && sums->second == index.Tail;
+}
+
+// The cached index when it matches the log.
+std::optional<Index> MatchingIndex(const std::string& path, LogFile& log) {
+    std::optional<Index> index = LoadIndex(path);
+    if (index && !Matches(*index, log)) index.reset();
     return index;
+}
+
+// Brings the index of the answers log up to date on a thread of its own,
+// keeps it in the cache and hands it to the look-ups (also when the cache
+// cannot be written). It reads the log as it stood when it was handed over
+// (opened under the lock) and takes no lock itself: the data directory's lock
+// is a record lock, which threads of one process would share.
+class IndexRefresh {
+  public:
+    ~IndexRefresh() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    void Start(std::string path, LogFile log, bool fresh) {
+        if (busy_) return;
+        if (thread_.joinable()) thread_.join();
+        busy_ = true;
+        auto work = [this, path = std::move(path), log = std::move(log), fresh]() mutable {
+            std::optional<Index> index;
+            if (!fresh) index = MatchingIndex(path, log);
+            if (!index) index = Index{};
+            const uint64_t covered = index->Covered;
+            bool built = covered != 0 && covered == log.Size();
+            if (!built && Extend(*index, log, &stop_)) {
+                SaveIndex(path, *index);
+                built = true;
+            }
+            if (built) {
+                std::lock_guard<std::mutex> hold(mutex_);
+                built_ = {path, std::move(*index)};
+            }
+            busy_ = false;
+        };
+        auto job = std::make_shared<decltype(work)>(std::move(work));
+        try {
+            thread_ = std::thread([job] { (*job)(); });
+        } catch (const std::system_error&) {
+            (*job)(); // no thread to be had: here, then
+        }
+    }
+    bool Busy() const { return busy_; }
+    // The index last built for `path`.
+    std::optional<Index> Built(const std::string& path) {
+        std::lock_guard<std::mutex> hold(mutex_);
+        if (!built_ || built_->first != path) return std::nullopt;
+        return built_->second;
+    }
+
+  private:
+    std::thread thread_;
+    std::atomic<bool> busy_{false}, stop_{false};
+    std::mutex mutex_;
+    std::optional<std::pair<std::string, Index>> built_;
+};
+
+IndexRefresh& Refresh() {
+    static IndexRefresh refresh;
+    return refresh;
 }
 
 bool StartsWithLine(std::string_view text, std::string_view header) {
@@ -314,45 +404,107 @@ std::optional<std::vector<std::vector<AnswerRow>>> AnswersOf(const std::vector<s
     return answers;
 }
 
+// The answers log of HdDir opened, if it is a game log.
+std::optional<LogFile> OpenAnswersLog() {
+    LogFile log(HdDir + kAnswersLogName);
+    if (!log.Open()) return std::nullopt;
+    if (auto head = log.Read(0, std::min<uint64_t>(log.Size(), 64));
+        !head || !StartsWithLine(*head, kAnswersLogHeader))
+        return std::nullopt;
+    return log;
+}
+
+// The look-up, with the index built and kept here (`limit` none) or, on the
+// screens' path, extended here by at most `limit` bytes of the log and else
+// brought up to date in the background (then nothing yet).
+std::optional<std::vector<std::string>> LookUp(std::string_view pupil, std::string_view topic,
+                                               char kind,
+                                               const std::unordered_set<std::string>& bank,
+                                               std::optional<uint64_t> limit) {
+    using Found = std::vector<std::string>;
+    if (pupil.empty() || bank.empty()) return Found{};
+    os::FileLock lock = LockDataDirectory();
+    if (!lock.Held()) return Found{};
+    auto games = PupilGames(pupil, topic, kind);
+    if (!games || games->empty()) return Found{};
+    auto log = OpenAnswersLog();
+    if (!log) return Found{};
+    const std::string path = IndexPath();
+    for (bool fresh : {false, true}) {
+        std::optional<Index> index;
+        // The one last built in the background, else the cached one.
+        if (!fresh && limit) index = Refresh().Built(path);
+        if (index && !Matches(*index, *log)) index.reset();
+        if (!fresh && !index) index = MatchingIndex(path, *log);
+        if (!index) index = Index{};
+        const uint64_t covered = index->Covered;
+        if (limit && log->Size() - covered > *limit) {
+            // Opened again, so that the look-up keeps its own copy.
+            if (auto copy = OpenAnswersLog()) Refresh().Start(path, std::move(*copy), fresh);
+            return std::nullopt;
+        }
+        if (covered == 0 || covered < log->Size()) {
+            if (!Extend(*index, *log)) return Found{};
+            // The screens' path writes nothing: the cache is brought up to
+            // date in the background, where its write can wait on the disk.
+            if (index->Covered != covered) {
+                if (!limit)
+                    SaveIndex(path, *index);
+                else if (auto copy = OpenAnswersLog())
+                    Refresh().Start(path, std::move(*copy), false);
+            }
+        }
+        if (auto answers = AnswersOf(*games, *log, *index)) return OpenMistakeKeys(*answers, bank);
+    }
+    return Found{};
+}
+
 } // namespace
 
 std::vector<std::string> FindOpenMistakes(std::string_view pupil, std::string_view topic, char kind,
                                           const std::unordered_set<std::string>& bank) {
-    if (pupil.empty() || bank.empty()) return {};
-    os::FileLock lock = LockDataDirectory();
-    if (!lock.Held()) return {};
-    auto games = PupilGames(pupil, topic, kind);
-    if (!games) return {};
-    if (games->empty()) return {};
-    const std::string answersPath = HdDir + kAnswersLogName;
-    LogFile log(answersPath);
-    if (!log.Open()) return {};
-    if (auto head = log.Read(0, std::min<uint64_t>(log.Size(), 64));
-        !head || !StartsWithLine(*head, kAnswersLogHeader))
-        return {};
-    for (bool fresh : {false, true}) {
-        auto index = CurrentIndex(log, fresh);
-        if (!index) return {};
-        if (auto answers = AnswersOf(*games, log, *index)) return OpenMistakeKeys(*answers, bank);
-    }
-    return {};
+    return *LookUp(pupil, topic, kind, bank, std::nullopt);
 }
 
-std::vector<int> OpenMistakesOfSelection() {
+std::optional<std::vector<std::string>>
+FindOpenMistakesAtOnce(std::string_view pupil, std::string_view topic, char kind,
+                       const std::unordered_set<std::string>& bank, uint64_t limit) {
+    return LookUp(pupil, topic, kind, bank, limit);
+}
+
+void RefreshMistakesIndex() {
+    const std::string path = IndexPath();
+    // A write of the index cut short (the program killed) left its temporary
+    // file; only this copy of the program writes this user's cache.
+    if (!Refresh().Busy()) {
+        const size_t slash = path.rfind('/');
+        os::RemoveFilesStartingWith(path.substr(0, slash), path.substr(slash + 1) + ".tmp-");
+    }
+    os::FileLock lock = LockDataDirectory();
+    if (!lock.Held()) return;
+    if (auto log = OpenAnswersLog()) Refresh().Start(path, std::move(*log), false);
+}
+
+bool MistakesIndexBusy() {
+    return Refresh().Busy();
+}
+
+std::optional<std::vector<int>> OpenMistakesOfSelection() {
     const std::string letter = KindLetter(GameKind);
-    if (letter.size() != 1) return {};
+    if (letter.size() != 1) return std::vector<int>{};
     const LineList* banks[] = {&TestData, &SpojData, &SprData, &ObrData};
     auto section = FindSection(*banks[GameKind - 1], EraNo, TopicInEra);
-    if (!section) return {};
+    if (!section) return std::vector<int>{};
     std::vector<BankItem> items = BankItems(*section, letter[0]);
     std::unordered_set<std::string> keys;
     for (const BankItem& item : items)
         keys.insert(item.Key);
-    const std::vector<std::string> open =
-        FindOpenMistakes(FoldNameCp1250(PlayerName),
-                         std::to_string(EraNo) + "-" + std::to_string(TopicInEra), letter[0], keys);
+    const auto open = FindOpenMistakesAtOnce(
+        FoldNameCp1250(PlayerName), std::to_string(EraNo) + "-" + std::to_string(TopicInEra),
+        letter[0], keys);
+    if (!open) return std::nullopt;
     std::vector<int> numbers;
-    for (const std::string& key : open)
+    for (const std::string& key : *open)
         for (const BankItem& item : items)
             if (item.Key == key) numbers.push_back(item.Item);
     return numbers;

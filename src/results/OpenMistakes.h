@@ -15,6 +15,8 @@
 #include "DataFiles.h"
 #include "GameLog.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -44,7 +46,24 @@ std::vector<std::string> OpenMistakeKeys(const std::vector<std::vector<AnswerRow
 std::vector<std::string> FindOpenMistakes(std::string_view pupil, std::string_view topic, char kind,
                                           const std::unordered_set<std::string>& bank);
 
+// The same on a screen's path, which must not wait on the log: when the
+// index lags more than `limit` bytes behind the log (none yet, a log
+// rewritten, many games played elsewhere), nothing (std::nullopt) and the
+// index is brought up to date in the background; ask again once
+// MistakesIndexBusy() is false. Writes nothing itself.
+inline constexpr uint64_t kAtOnceBytes = 4 << 20;
+std::optional<std::vector<std::string>>
+FindOpenMistakesAtOnce(std::string_view pupil, std::string_view topic, char kind,
+                       const std::unordered_set<std::string>& bank, uint64_t limit = kAtOnceBytes);
+
+// Brings the index of HdDir's answers log up to date in the background (the
+// program starts it at its start, so that the first look-up finds it ready).
+// Called from one thread, as the look-ups above.
+void RefreshMistakesIndex();
+bool MistakesIndexBusy();
+
 // The open mistakes of the pupil and the topic and kind chosen now (PlayerName,
 // EraNo, TopicInEra, GameKind), among the items of the loaded bank: their item
-// numbers as BankItems gives them.
-std::vector<int> OpenMistakesOfSelection();
+// numbers as BankItems gives them; nothing while the index is being brought up
+// to date (as FindOpenMistakesAtOnce).
+std::optional<std::vector<int>> OpenMistakesOfSelection();

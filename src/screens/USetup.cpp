@@ -35,6 +35,11 @@ constexpr TColor kCream = RGB(248, 242, 226), kCreamAlt = RGB(239, 230, 206),
 constexpr TColor kInk = RGB(27, 38, 52), kDeep = RGB(13, 36, 61);
 // How long the name box's text stays unchanged before its mistakes are looked up.
 constexpr unsigned kNameSettleMs = 300;
+// How often the screen asks whether the index of the log is ready, and how
+// many times it is brought up to date for one look-up before the screen gives
+// up (a log that cannot be read).
+constexpr unsigned kIndexPollMs = 50;
+constexpr int kIndexRounds = 3;
 
 TColor Mix(TColor a, TColor b, double t) {
     auto ch = [t](int x, int y) { return static_cast<uint8_t>(x + (y - x) * t + 0.5); };
@@ -176,6 +181,10 @@ TwndSetup::TwndSetup() {
     tmChyby->SetEnabled(false);
     tmChyby->SetInterval(kNameSettleMs);
     tmChyby->OnTimer = Bind(this, &TwndSetup::tmChybyTimer);
+    tmIndex = NewComponent<TTimer>(this);
+    tmIndex->SetEnabled(false);
+    tmIndex->SetInterval(kIndexPollMs);
+    tmIndex->OnTimer = Bind(this, &TwndSetup::tmIndexTimer);
     OnActivate = Bind(this, &TwndSetup::FormActivate);
     // Down, Up, Enter and Escape reach the list before the name box.
     KeyPreview = true;
@@ -273,6 +282,7 @@ void TwndSetup::ForgetMistakes() {
 
 void TwndSetup::OfferMistakes() {
     tmChyby->SetEnabled(false);
+    tmIndex->SetEnabled(false);
     const bool asks = KindChosen && !PlayerName.empty();
     // The name last, as it may hold anything.
     const std::string asked = asks ? std::to_string(EraNo) + "-" + std::to_string(TopicInEra) +
@@ -281,12 +291,35 @@ void TwndSetup::OfferMistakes() {
     if (!asked.empty() && asked == chybyAsked_) return;
     chybyAsked_ = asked;
     Chyby.clear();
-    if (asks) Chyby = OpenMistakesOfSelection();
+    if (asks) {
+        if (auto found = OpenMistakesOfSelection()) {
+            Chyby = std::move(*found);
+            indexRounds_ = {};
+        } else {
+            if (indexRounds_.first != asked) indexRounds_ = {asked, 0};
+            if (++indexRounds_.second < kIndexRounds) {
+                // Shown once the index is ready; till then no control, and a
+                // game started meanwhile draws as any other.
+                chybyAsked_.clear();
+                tmIndex->SetEnabled(true);
+            } else {
+                indexRounds_ = {}; // it cannot be had: no mistakes offered
+            }
+        }
+    }
     ShowMistakes();
 }
 
 void TwndSetup::tmChybyTimer(TObject*) {
     OfferMistakes();
+}
+
+void TwndSetup::tmIndexTimer(TObject*) {
+    if (!MistakesIndexBusy()) OfferMistakes();
+}
+
+bool TwndSetup::WaitsForMistakes() const {
+    return tmChyby->Enabled() || tmIndex->Enabled();
 }
 
 std::string TwndSetup::ChybyCaption() const {
@@ -573,10 +606,12 @@ void TwndSetup::TiskClick(TObject*) {
         return;
     }
     // The sheet puts the pupil's own mistakes first as the switch on this
-    // screen says; a library that knows no such switch prints as it always has.
+    // screen says: on only while it is shown (for a name typed just now, once
+    // looked up). A library that knows no such switch prints as it always has.
+    OfferMistakes();
     using MistakesSwitch = void (*)(uint8_t);
     if (auto chyby = reinterpret_cast<MistakesSwitch>(GetProcAddress(library, "Chyby")))
-        chyby(ChybyOn ? 1 : 0);
+        chyby(imgChyby->Visible() && ChybyOn ? 1 : 0);
     print(name.data(), EraNo, TopicInEra, ChosenCount);
 }
 

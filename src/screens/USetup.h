@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TwndSetup : public TForm {
@@ -38,6 +39,9 @@ class TwndSetup : public TForm {
     TExtImage* imgChyby;
     // Looks up the open mistakes once the name box's text has settled.
     TTimer* tmChyby;
+    // Asks again while the index of the log is being brought up to date in
+    // the background: the screen never waits for it.
+    TTimer* tmIndex;
 
     TImageList* imglstPriklady;
     TImageList* imglstPocet5;
@@ -81,6 +85,7 @@ class TwndSetup : public TForm {
     void lbMenoClick(TObject* Sender);
     void imgChybyClick(TObject* Sender);
     void tmChybyTimer(TObject* Sender);
+    void tmIndexTimer(TObject* Sender);
     void FormActivate(TObject* Sender);
 
     void LoadClassLists();
@@ -92,6 +97,9 @@ class TwndSetup : public TForm {
     // once, until ForgetMistakes() says the log may have grown.
     void OfferMistakes();
     void ForgetMistakes();
+    // A look-up of the open mistakes is still to come: the name has not
+    // settled, or the index of the log is not ready yet.
+    bool WaitsForMistakes() const;
 
   private:
     void ShowTile(int kind, bool chosen);
@@ -105,6 +113,9 @@ class TwndSetup : public TForm {
     bool chybyHover_ = false;
     // The name, era, topic and kind whose mistakes Chyby holds.
     std::string chybyAsked_;
+    // The look-up waiting for the index, and how many times it found it
+    // not ready.
+    std::pair<std::string, int> indexRounds_;
 };
 
 extern TwndSetup* wndSetup;

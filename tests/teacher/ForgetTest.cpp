@@ -245,6 +245,38 @@ TEST_F(Forget, LinesCutShortGoOnlyWithTheirPupil) {
     EXPECT_EQ(Read(kGamesLogName), std::string(kGamesLogHeader) + "\r\n" + cutEmanuel);
 }
 
+// A damaged tab.dat is set aside for the teacher, not deleted: the pupil's
+// rows and the lines that show the name go from it too, the rest stays. A
+// write cut short leaves temporary files of tables: they go.
+TEST_F(Forget, DamagedTablesSetAsideLoseThePupilToo) {
+    WriteClass();
+    auto onDisk = [](std::string text) {
+        ScrambleStream(text);
+        return text;
+    };
+    const std::string peter = Cp("[2-2-s]\r\nPeter Horváth|5|5|3\r\n");
+    const std::string longName = TableName(Cp(kLongName)) + "|1|1|3\r\n";
+    const std::string cut = Cp("[2-2-s]\r\nNováková Jana|9|1|1\r\nPeter Horváth|5|5|3\r\n") +
+                            longName + Cp("Jana Nováková|4|1"); // cut inside its row
+    const std::string hers = "tab.dat.poskodeny-2026-03-05",
+                      others = "tab.dat.poskodeny-2026-03-06";
+    const std::string leftover = hers + ".tmp-Ab12Cd";
+    ASSERT_FALSE(os::WriteFileAtomic(HdDir + hers, onDisk(cut)));
+    ASSERT_FALSE(os::WriteFileAtomic(HdDir + others, onDisk(peter)));
+    ASSERT_FALSE(os::WriteFileAtomic(HdDir + leftover, onDisk(cut)));
+    ASSERT_FALSE(os::WriteFileAtomic(HdDir + "tab.dat.tmp-Zz99Yy", onDisk(cut)));
+
+    EXPECT_EQ(CountPupilData("JANA Nováková").Counts.SetAsideLines, 2u);
+    EXPECT_EQ(Read(hers), onDisk(cut)) << "counting writes nothing";
+    ForgetOutcome done = ForgetPupil("JANA Nováková");
+    ASSERT_FALSE(done.Error) << *done.Error;
+    EXPECT_EQ(done.Counts.SetAsideLines, 2u);
+    EXPECT_EQ(Read(hers), onDisk(peter + longName)) << "another pupil's row stays";
+    EXPECT_EQ(Read(others), onDisk(peter));
+    EXPECT_FALSE(os::PathExists(HdDir + leftover));
+    EXPECT_FALSE(os::PathExists(HdDir + "tab.dat.tmp-Zz99Yy")) << "nor a temporary tab.dat";
+}
+
 TEST_F(Forget, UnreadableFileStopsBeforeAnyWrite) {
     WriteClass();
     const std::string games = Read(kGamesLogName);

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -38,12 +39,15 @@ TEST(OpenMistakes, TheRuleOverAnswerHistories) {
         bool inBank;
         bool open;
     } cases[] = {
-        {"w", true, true},      {"wr", true, true},   {"wrr", true, false},
-        {"wrwrr", true, false}, {"wrwr", true, true}, // the wrong answer again started the count
-                                                      // over
-        {"wrrw", true, true},                         // learnt, then missed again
-        {"rr", true, false},                          // never wrong
-        {"w", false, false},                          // no longer in the bank
+        {"w", true, true},
+        {"wr", true, true},
+        {"wrr", true, false},
+        {"wrwrr", true, false},
+        {"wrwr", true, true}, // the wrong answer again started the count
+                              // over
+        {"wrrw", true, true}, // learnt, then missed again
+        {"rr", true, false},  // never wrong
+        {"w", false, false},  // no longer in the bank
         {"wrr", false, false},
     };
     for (const Case& c : cases) {
@@ -229,4 +233,60 @@ TEST_F(Logs, ALockHeldPastItsLimitGivesNone) {
     close(ready[0]);
     close(ready[1]);
     EXPECT_EQ(Jana(), std::vector<std::string>{Key('a')});
+}
+
+namespace {
+
+// Waits for the background refresh of the index (bounded: a hang fails).
+bool RefreshEnds() {
+    for (int i = 0; i < 10000 && MistakesIndexBusy(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return !MistakesIndexBusy();
+}
+
+} // namespace
+
+// The setup screen's look-up never builds the index itself beyond its limit:
+// it says "not yet", the index is brought up to date in the background from
+// the log as it stood, and the answer comes once it is ready.
+TEST_F(Logs, OnTheScreensPathTheIndexComesFromTheBackground) {
+    auto jana = [&](uint64_t limit) {
+        auto found = FindOpenMistakesAtOnce("jana novakova", "3-12", 'r', bank, limit);
+        return found ? std::optional(Sorted(*found)) : std::nullopt;
+    };
+    for (int i = 0; i < 20; ++i)
+        Play("peter", {{'a', false}, {'b', true}});
+    EXPECT_EQ(jana(0), std::vector<std::string>{}) << "no games of hers: no index needed";
+    Play("jana novakova", {{'a', false}, {'b', false}});
+    EXPECT_EQ(jana(0), std::nullopt) << "no index yet";
+    // A game appended while the index is built is not in it, and not lost.
+    Play("jana novakova", {{'a', true}, {'c', false}});
+    ASSERT_TRUE(RefreshEnds());
+    const std::string cache = dir.Path() + "/cache/orvalda";
+    ASSERT_TRUE(std::filesystem::is_directory(cache));
+    for (const auto& entry : std::filesystem::directory_iterator(cache))
+        EXPECT_EQ(entry.path().extension(), ".idx") << "written whole, nothing left beside it";
+    EXPECT_EQ(jana(kAtOnceBytes), (std::vector<std::string>{Key('a'), Key('b'), Key('c')}));
+    ASSERT_TRUE(RefreshEnds());
+    EXPECT_EQ(jana(0), (std::vector<std::string>{Key('a'), Key('b'), Key('c')}))
+        << "the index is up to date now";
+
+    // A write of the index cut short leaves a temporary file; the next start
+    // takes it away.
+    std::string index;
+    for (const auto& entry : std::filesystem::directory_iterator(cache))
+        index = entry.path().string();
+    ASSERT_FALSE(os::WriteFileAtomic(index + ".tmp-Ab12Cd", "cut"));
+    RefreshMistakesIndex();
+    ASSERT_TRUE(RefreshEnds());
+    EXPECT_FALSE(os::PathExists(index + ".tmp-Ab12Cd"));
+    EXPECT_TRUE(os::PathExists(index));
+
+    // A cache that cannot be written: the index built is used all the same.
+    ASSERT_FALSE(os::WriteFileAtomic(dir.Path() + "/file", "x"));
+    setenv("XDG_CACHE_HOME", (dir.Path() + "/file/cache").c_str(), 1);
+    Play("jana novakova", {{'a', true}, {'b', true}});
+    EXPECT_EQ(jana(0), std::nullopt);
+    ASSERT_TRUE(RefreshEnds());
+    EXPECT_EQ(jana(0), (std::vector<std::string>{Key('b'), Key('c')}));
 }
