@@ -268,6 +268,14 @@ std::optional<JpegInfo> DecodeJpeg(const fs::path& path, std::string* pixels = n
     return info;
 }
 
+// The folder of the large photographs inside the photo folder, drawn from on
+// screens larger than the frame.
+constexpr const char* kLargePhotoFolder = "velke";
+
+bool IsLargePhotoFolder(const fs::directory_entry& entry) {
+    return entry.is_directory() && Lower(entry.path().filename().string()) == kLargePhotoFolder;
+}
+
 // The photograph names of every picture task in the built obr.dat.
 std::set<std::string> PhotosOfPictureTasks() {
     std::set<std::string> names;
@@ -290,6 +298,7 @@ TEST(AssetTree, PhotographsAreWholeBaselineJpegsOfThePhotoFrame) {
     int count = 0;
     for (const auto& entry : fs::directory_iterator(*dir)) {
         const std::string name = entry.path().filename().string();
+        if (IsLargePhotoFolder(entry)) continue;
         EXPECT_TRUE(entry.is_regular_file()) << name;
         EXPECT_EQ(Lower(entry.path().extension().string()), ".jpg") << name;
         const auto jpeg = DecodeJpeg(entry.path());
@@ -355,6 +364,7 @@ TEST(AssetTree, EveryPictureTaskHasItsPhotographAndNoPhotographIsUnused) {
     const auto dir = Resolve(folder);
     ASSERT_TRUE(dir) << folder;
     for (const auto& entry : fs::directory_iterator(*dir)) {
+        if (IsLargePhotoFolder(entry)) continue;
         EXPECT_TRUE(namedLower.count(Lower(entry.path().filename().string())))
             << "no picture task shows " << entry.path().filename();
     }
