@@ -268,6 +268,14 @@ std::optional<JpegInfo> DecodeJpeg(const fs::path& path, std::string* pixels = n
     return info;
 }
 
+// The folder of the large photographs inside the photo folder, drawn from on
+// screens larger than the frame.
+constexpr const char* kLargePhotoFolder = "velke";
+
+bool IsLargePhotoFolder(const fs::directory_entry& entry) {
+    return entry.is_directory() && Lower(entry.path().filename().string()) == kLargePhotoFolder;
+}
+
 // The photograph names of every picture task in the built obr.dat.
 std::set<std::string> PhotosOfPictureTasks() {
     std::set<std::string> names;
@@ -290,6 +298,7 @@ TEST(AssetTree, PhotographsAreWholeBaselineJpegsOfThePhotoFrame) {
     int count = 0;
     for (const auto& entry : fs::directory_iterator(*dir)) {
         const std::string name = entry.path().filename().string();
+        if (IsLargePhotoFolder(entry)) continue;
         EXPECT_TRUE(entry.is_regular_file()) << name;
         EXPECT_EQ(Lower(entry.path().extension().string()), ".jpg") << name;
         const auto jpeg = DecodeJpeg(entry.path());
@@ -339,6 +348,75 @@ TEST(AssetTree, NoTwoPhotographsDecodeToTheSamePixels) {
     }
 }
 
+// Every photograph has its large twin of the same name: the same picture
+// with the frame's aspect, at least the frame's size and at most twice it,
+// and averaged down to the frame it gives back the photograph within what
+// JPEG leaves. Nothing in the large folder lacks its photograph.
+TEST(AssetTree, EveryPhotographHasItsLargeTwinOfTheSamePicture) {
+    std::string folder = Asset::FotoDir;
+    folder.pop_back();
+    const auto dir = Resolve(folder);
+    const auto large = Resolve(folder + "\\" + kLargePhotoFolder);
+    ASSERT_TRUE(dir && large && fs::is_directory(*large)) << folder << "\\" << kLargePhotoFolder;
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(*dir)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = entry.path().filename().string();
+        names.insert(Lower(name));
+        std::string small, big;
+        const auto photo = DecodeJpeg(entry.path(), &small);
+        const auto twin = Resolve(folder + "\\" + kLargePhotoFolder + "\\" + name);
+        if (!photo || !twin) {
+            ADD_FAILURE() << name << " has no large twin";
+            continue;
+        }
+        const auto info = DecodeJpeg(*twin, &big);
+        if (!info) {
+            ADD_FAILURE() << *twin << " is not a readable JPEG";
+            continue;
+        }
+        EXPECT_FALSE(info->Damaged || info->Progressive) << *twin;
+        const int w = info->Width, h = info->Height;
+        EXPECT_TRUE(w >= kPhotoWidth && w <= 2 * kPhotoWidth && h >= kPhotoHeight)
+            << *twin << " is " << w << " x " << h;
+        EXPECT_LE(2 * std::abs(w * kPhotoHeight - h * kPhotoWidth), kPhotoWidth)
+            << *twin << " is " << w << " x " << h << ", not of the frame's aspect";
+        if (photo->Width != kPhotoWidth || photo->Height != kPhotoHeight || w < kPhotoWidth ||
+            h < kPhotoHeight || big.size() != size_t(w) * h * 3)
+            continue; // reported above
+        // Cells of 4 x 4 frame pixels against the large pixels whose centres
+        // fall inside them: coarse enough that how the large one was sampled
+        // does not count (the photographs keep under 1.7 levels), fine enough
+        // that a crop shifted by two pixels (4.8), a mirrored drawing (9) or
+        // another picture (58) does.
+        constexpr int kCell = 4;
+        auto mean = [](const std::string& px, int width, int x0, int x1, int y0, int y1, int c) {
+            double sum = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                    sum += uint8_t(px[(size_t(y) * width + x) * 3 + c]);
+            return sum / ((x1 - x0) * (y1 - y0));
+        };
+        double total = 0;
+        int cells = 0;
+        for (int y = 0; y + kCell <= kPhotoHeight; y += kCell)
+            for (int x = 0; x + kCell <= kPhotoWidth; x += kCell, ++cells) {
+                const int x0 = (x * w + kPhotoWidth / 2) / kPhotoWidth;
+                const int x1 = ((x + kCell) * w + kPhotoWidth / 2) / kPhotoWidth;
+                const int y0 = (y * h + kPhotoHeight / 2) / kPhotoHeight;
+                const int y1 = ((y + kCell) * h + kPhotoHeight / 2) / kPhotoHeight;
+                for (int c = 0; c < 3; ++c)
+                    total += std::abs(mean(big, w, x0, x1, y0, y1, c) -
+                                      mean(small, kPhotoWidth, x, x + kCell, y, y + kCell, c));
+            }
+        EXPECT_LT(total / (cells * 3), 3.0) << *twin << " averaged down is not " << name;
+    }
+    EXPECT_FALSE(names.empty());
+    for (const auto& entry : fs::directory_iterator(*large))
+        EXPECT_TRUE(names.count(Lower(entry.path().filename().string())))
+            << entry.path() << " is the twin of no photograph";
+}
+
 TEST(AssetTree, EveryPictureTaskHasItsPhotographAndNoPhotographIsUnused) {
     const auto named = PhotosOfPictureTasks();
     EXPECT_FALSE(named.empty());
@@ -355,6 +433,7 @@ TEST(AssetTree, EveryPictureTaskHasItsPhotographAndNoPhotographIsUnused) {
     const auto dir = Resolve(folder);
     ASSERT_TRUE(dir) << folder;
     for (const auto& entry : fs::directory_iterator(*dir)) {
+        if (IsLargePhotoFolder(entry)) continue;
         EXPECT_TRUE(namedLower.count(Lower(entry.path().filename().string())))
             << "no picture task shows " << entry.path().filename();
     }

@@ -1,6 +1,10 @@
 // The photographs of the picture tasks: every picture prepared under
-// content/obr/foto-src (PNG or JPEG, already cut to the photo frame) becomes a
-// baseline JPEG of the same name under bmp\foto\.
+// content/obr/foto-src (PNG or JPEG, already cut to the photo frame's aspect,
+// drawn at twice the frame or as large as its original allows) becomes two
+// baseline JPEGs of the same name: one of the frame's own size under
+// bmp\foto\, averaged down from the source, and the source itself under
+// bmp\foto\velke\, from which the program draws the photo dialog on screens
+// larger than the frame.
 #include "Families.h"
 
 #include "AssetFiles.h"
@@ -11,6 +15,9 @@
 #include <jpeglib.h>
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -19,9 +26,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The large photographs, a folder inside the photo folder.
+constexpr const char* kLargeDir = "velke\\";
+
 struct Rgb24 {
     int width = 0, height = 0;
     std::vector<unsigned char> pixels; // rows of R, G, B
+    bool baseline = false;             // read from a baseline JPEG
 };
 
 struct JpegError {
@@ -69,6 +80,7 @@ Rgb24 ReadJpeg(const fs::path& path) {
     jpeg_create_decompress(&cinfo);
     jpeg_stdio_src(&cinfo, file.get());
     jpeg_read_header(&cinfo, TRUE);
+    img.baseline = !jpeg_has_multiple_scans(&cinfo) && !cinfo.arith_code;
     cinfo.out_color_space = JCS_RGB;
     jpeg_start_decompress(&cinfo);
     img.width = static_cast<int>(cinfo.output_width);
@@ -83,8 +95,10 @@ Rgb24 ReadJpeg(const fs::path& path) {
     return img;
 }
 
-// Baseline (sequential, Huffman-coded) JPEG, the kind every decoder reads.
-std::string EncodeJpeg(const Rgb24& img) {
+// Baseline (sequential, Huffman-coded) JPEG, the kind every decoder reads;
+// fullColour keeps the colour at every pixel (no chroma subsampling), for the
+// thin coloured lines of the large drawings.
+std::string EncodeJpeg(const Rgb24& img, bool fullColour = false) {
     jpeg_compress_struct cinfo{};
     JpegError err{};
     cinfo.err = jpeg_std_error(&err.mgr);
@@ -104,6 +118,9 @@ std::string EncodeJpeg(const Rgb24& img) {
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, 90, TRUE);
+    if (fullColour)
+        for (int c = 0; c < cinfo.num_components; ++c)
+            cinfo.comp_info[c].h_samp_factor = cinfo.comp_info[c].v_samp_factor = 1;
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
         JSAMPROW row = const_cast<unsigned char*>(img.pixels.data()) +
@@ -115,6 +132,67 @@ std::string EncodeJpeg(const Rgb24& img) {
     std::string out(reinterpret_cast<const char*>(buffer), size);
     std::free(buffer);
     return out;
+}
+
+// The source pixels that a target pixel covers when a row of n pixels is
+// averaged down to m (m <= n), each with the share of it that falls inside.
+struct Span {
+    int first = 0;
+    std::vector<double> weights;
+};
+
+std::vector<Span> Spans(int n, int m) {
+    std::vector<Span> spans(static_cast<size_t>(m));
+    const double step = double(n) / m;
+    for (int i = 0; i < m; ++i) {
+        const double a = i * step, b = (i + 1) * step;
+        Span& span = spans[size_t(i)];
+        span.first = int(std::floor(a));
+        const int last = std::min(n - 1, int(std::ceil(b)) - 1);
+        for (int k = span.first; k <= last; ++k)
+            span.weights.push_back((std::min(b, k + 1.0) - std::max(a, double(k))) / step);
+    }
+    return spans;
+}
+
+// The picture made smaller by the average of the area each target pixel
+// covers: twice the frame becomes the frame by the mean of each 2 x 2 block.
+Rgb24 AreaAverage(const Rgb24& img, int width, int height) {
+    const auto across = Spans(img.width, width), down = Spans(img.height, height);
+    std::vector<double> rows(size_t(width) * img.height * 3); // narrowed, full height
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (size_t k = 0; k < across[size_t(x)].weights.size(); ++k) {
+                const double w = across[size_t(x)].weights[k];
+                const unsigned char* p =
+                    &img.pixels[(size_t(y) * img.width + across[size_t(x)].first + k) * 3];
+                double* q = &rows[(size_t(y) * width + x) * 3];
+                for (int c = 0; c < 3; ++c)
+                    q[c] += w * p[c];
+            }
+    Rgb24 out{width, height, std::vector<unsigned char>(size_t(width) * height * 3), false};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c) {
+                double v = 0;
+                for (size_t k = 0; k < down[size_t(y)].weights.size(); ++k)
+                    v += down[size_t(y)].weights[k] *
+                         rows[((down[size_t(y)].first + k) * width + x) * 3 + c];
+                out.pixels[(size_t(y) * width + x) * 3 + c] =
+                    static_cast<unsigned char>(std::clamp(std::lround(v), 0L, 255L));
+            }
+    return out;
+}
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    return bytes;
+}
+
+std::string SizeText(const Rgb24& img) {
+    return std::to_string(img.width) + " x " + std::to_string(img.height);
 }
 
 } // namespace
@@ -133,9 +211,23 @@ void DrawPhotographs(AssetWriter& out, const fs::path& sources) {
             img = ReadJpeg(file);
         else
             throw std::runtime_error("not a picture: " + file.string());
-        if (img.width != kPhotoWidth || img.height != kPhotoHeight)
-            throw std::runtime_error(file.string() + " is " + std::to_string(img.width) + " x " +
-                                     std::to_string(img.height) + ", not the photo frame's size");
-        out.Photo(std::string(Asset::FotoDir) + file.stem().string() + ".jpg", EncodeJpeg(img));
+        // A drawing is drawn at twice the frame; a photograph is as large as
+        // its original allows, between the frame and twice the frame, with
+        // the frame's aspect to the pixel.
+        const bool drawing = ext == ".png";
+        const bool fits =
+            drawing ? img.width == 2 * kPhotoWidth && img.height == 2 * kPhotoHeight
+                    : img.width >= kPhotoWidth && img.width <= 2 * kPhotoWidth &&
+                          2 * std::abs(img.width * kPhotoHeight - img.height * kPhotoWidth) <=
+                              kPhotoWidth;
+        if (!fits)
+            throw std::runtime_error(file.string() + " is " + SizeText(img) + ", not " +
+                                     (drawing ? "twice the photo frame's size"
+                                              : "of the photo frame's aspect and size"));
+        const std::string name = file.stem().string() + ".jpg";
+        out.Photo(std::string(Asset::FotoDir) + name,
+                  EncodeJpeg(AreaAverage(img, kPhotoWidth, kPhotoHeight)));
+        out.Photo(std::string(Asset::FotoDir) + kLargeDir + name,
+                  img.baseline ? ReadBytes(file) : EncodeJpeg(img, true));
     }
 }

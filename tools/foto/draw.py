@@ -20,6 +20,10 @@ import maps  # noqa: E402
 from rcc import read_rcc  # noqa: E402
 
 W, H = 494, 336
+# Every picture is drawn at S times the photo frame: the program shows the
+# large one on screens that draw at twice the frame or more, and the build
+# derives the frame's own size from it. Drawing code works in frame units.
+S = 2
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "content", "obr", "foto-src")
 GCOMPRIS = "/usr/share/gcompris-qt/rcc/explore_monuments.rcc"
@@ -36,10 +40,104 @@ GOLD = (246, 199, 84)
 INK = (27, 38, 52)
 
 
+# --- Drawing at S ------------------------------------------------------------
+
+def canvas():
+    """A cairo surface of S times the frame and its context, scaled so that
+    the drawing code works in frame units."""
+    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, W * S, H * S)
+    ctx = cairo.Context(surface)
+    ctx.scale(S, S)
+    return surface, ctx
+
+
+def image_canvas(img):
+    """A cairo surface holding a picture of S times the frame, to draw on
+    over it in frame units, and its context."""
+    buf = io.BytesIO()
+    img.save(buf, "PNG")
+    buf.seek(0)
+    surface = cairo.ImageSurface.create_from_png(buf)
+    ctx = cairo.Context(surface)
+    ctx.scale(S, S)
+    return surface, ctx
+
+
+def frame_image(background):
+    """A plain picture of S times the frame, for a Pen."""
+    return Image.new("RGB", (W * S, H * S), background)
+
+
+def noto_font(file, size):
+    """A Noto face at size frame units, for Pen.text."""
+    return ImageFont.truetype(NOTO + file, size * S)
+
+
+def paste(img, piece, xy, mask=None):
+    """Pastes a piece drawn at S with its top left corner at xy in frame units."""
+    img.paste(piece, (round(xy[0] * S), round(xy[1] * S)), mask)
+
+
+class Pen:
+    """ImageDraw on a picture of S times the frame, in frame units: a box
+    (x0, y0, x1, y1) covers the frame pixels x0 to x1 inclusive as before,
+    widths and radii grow by S, fonts come from noto_font."""
+
+    def __init__(self, img):
+        self.d = ImageDraw.Draw(img)
+
+    @staticmethod
+    def _box(box):
+        x0, y0, x1, y1 = box
+        return (x0 * S, y0 * S, x1 * S + S - 1, y1 * S + S - 1)
+
+    @staticmethod
+    def _points(xy):
+        flat = []
+        for p in xy:
+            flat.extend(p if isinstance(p, (tuple, list)) else [p])
+        return [(flat[i] * S + (S - 1) / 2, flat[i + 1] * S + (S - 1) / 2) for i in range(0, len(flat), 2)]
+
+    @staticmethod
+    def _width(kw):
+        if "width" in kw:
+            kw["width"] = round(kw["width"] * S)
+        if "radius" in kw:
+            kw["radius"] = kw["radius"] * S
+        return kw
+
+    def rectangle(self, box, **kw):
+        self.d.rectangle(self._box(box), **self._width(kw))
+
+    def rounded_rectangle(self, box, **kw):
+        self.d.rounded_rectangle(self._box(box), **self._width(kw))
+
+    def ellipse(self, box, **kw):
+        self.d.ellipse(self._box(box), **self._width(kw))
+
+    def line(self, xy, **kw):
+        self.d.line(self._points(xy), **self._width(kw))
+
+    def polygon(self, xy, **kw):
+        self.d.polygon(self._points(xy), **self._width(kw))
+
+    def text(self, xy, text, **kw):
+        self.d.text((xy[0] * S, xy[1] * S), text, **kw)
+
+    def textbbox(self, xy, text, **kw):
+        return tuple(v / S for v in self.d.textbbox((xy[0] * S, xy[1] * S), text, **kw))
+
+    def textlength(self, text, **kw):
+        return self.d.textlength(text, **kw) / S
+
+
 # --- Photographs ------------------------------------------------------------
 
 def fit(img, focus_x=0.5, focus_y=0.5):
-    """Cuts the largest 494:336 window around the focus point and scales it."""
+    """Cuts the largest 494:336 window around the focus point and scales it to
+    S times the frame, or, where the original is smaller, to the window's own
+    width: a photograph is never made larger than it was taken, except up to
+    the frame itself."""
     img = img.convert("RGB")
     w, h = img.size
     if w / h > W / H:
@@ -48,7 +146,14 @@ def fit(img, focus_x=0.5, focus_y=0.5):
         cw, ch = w, round(w * H / W)
     x = min(max(round(focus_x * w - cw / 2), 0), w - cw)
     y = min(max(round(focus_y * h - ch / 2), 0), h - ch)
-    return img.crop((x, y, x + cw, y + ch)).resize((W, H), Image.LANCZOS)
+    return img.crop((x, y, x + cw, y + ch)).resize(photo_size(cw), Image.LANCZOS)
+
+
+def photo_size(width):
+    """The size of a photograph whose original is width pixels across: S times
+    the frame at most, the frame at least, with the frame's aspect."""
+    w = min(max(width, W), W * S)
+    return w, round(w * H / W)
 
 
 def photo(resources, name, focus=(0.5, 0.5)):
@@ -87,25 +192,24 @@ def icon_glyph(icons, name, colour, size):
 
 
 def icon(icons, name, colour, background, size=250, turn=0):
-    glyph = icon_glyph(icons, name, colour, size)
+    glyph = icon_glyph(icons, name, colour, size * S)
     if turn:
         # Degrees clockwise, to stand a drawing drawn aslant upright.
         glyph = glyph.rotate(-turn, resample=Image.BICUBIC, expand=True)
-    img = Image.new("RGB", (W, H), background)
-    d = ImageDraw.Draw(img)
+    img = frame_image(background)
+    d = Pen(img)
     # A soft disc behind the drawing, as on the kind tiles of the setup screen.
     r = 150
     lighter = tuple(min(255, c + 22) for c in background)
     d.ellipse((W // 2 - r, H // 2 - r, W // 2 + r, H // 2 + r), fill=lighter)
-    img.paste(glyph, ((W - glyph.width) // 2, (H - glyph.height) // 2), glyph)
+    img.paste(glyph, ((W * S - glyph.width) // 2, (H * S - glyph.height) // 2), glyph)
     return img
 
 
 def disc_canvas(background):
     """A cairo surface of the photo frame's size in the background colour with
     the soft disc of the icons in the middle, and its context."""
-    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, W, H)
-    ctx = cairo.Context(surface)
+    surface, ctx = canvas()
     ctx.set_source_rgb(*(c / 255 for c in background))
     ctx.paint()
     ctx.arc(W / 2, H / 2, 150, 0, 2 * math.pi)
@@ -151,10 +255,10 @@ def papyrus_plant():
 # --- Scripts set in Noto fonts -----------------------------------------------
 
 def script_sheet(rows, font_file, size, paper, ink, edge, rtl=False, cartouche=None):
-    img = Image.new("RGB", (W, H), paper)
-    d = ImageDraw.Draw(img)
+    img = frame_image(paper)
+    d = Pen(img)
     d.rounded_rectangle((10, 10, W - 11, H - 11), radius=18, outline=edge, width=4)
-    font = ImageFont.truetype(NOTO + font_file, size)
+    font = noto_font(font_file, size)
     line_h = size * 1.45
     top = (H - line_h * len(rows)) / 2
     for i, row in enumerate(rows):
@@ -265,8 +369,7 @@ def draw_map(plan, rings):
         if close:
             ctx.close_path()
 
-    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, W, H)
-    ctx = cairo.Context(surface)
+    surface, ctx = canvas()
     ctx.set_source_rgb(*(c / 255 for c in SEA))
     ctx.paint()
     lat_span = H / scale
@@ -413,8 +516,7 @@ def emblem_card(paint, w, h, shape="flag"):
     """A flag (a w × h rectangle) or a heater shield (shape "shield") in the
     middle of a cream card with the soft frame of the script sheets. paint(ctx)
     paints the field in the box (0, 0)–(w, h), clipped to the shape."""
-    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, W, H)
-    ctx = cairo.Context(surface)
+    surface, ctx = canvas()
     ctx.set_source_rgb(*(c / 255 for c in CREAM))
     ctx.paint()
     x0, y0 = (W - w) / 2, (H - h) / 2
@@ -462,11 +564,22 @@ def emblem_card(paint, w, h, shape="flag"):
 
 
 def glyph_surface(icons, name, colour, size):
-    """A game-icons drawing as a cairo surface with alpha, to set on a field."""
+    """A game-icons drawing of size x size frame units as a cairo surface with
+    alpha (drawn at S), to set on a field with paint_glyph."""
     with tempfile.TemporaryDirectory() as tmp:
         png = os.path.join(tmp, "i.png")
-        icon_png(icons, name, colour, size, png)
+        icon_png(icons, name, colour, size * S, png)
         return cairo.ImageSurface.create_from_png(png)
+
+
+def paint_glyph(ctx, glyph, x, y):
+    """Paints a surface of glyph_surface with its top left corner at (x, y)."""
+    ctx.save()
+    ctx.translate(x, y)
+    ctx.scale(1 / S, 1 / S)
+    ctx.set_source_surface(glyph, 0, 0)
+    ctx.paint()
+    ctx.restore()
 
 
 # --- Flags of plain stripes ----------------------------------------------------
@@ -474,8 +587,8 @@ def glyph_surface(icons, name, colour, size):
 def stripe_flag(colours, vertical=False, ratio=2 / 3, background=CREAM_ALT):
     """A flag of equal stripes (top to bottom, or hoist to fly when vertical)
     on a flat background, with a thin dark edge and a soft shadow."""
-    img = Image.new("RGB", (W, H), background)
-    d = ImageDraw.Draw(img)
+    img = frame_image(background)
+    d = Pen(img)
     fw = 360
     fh = round(fw * ratio)
     x0, y0 = (W - fw) // 2, (H - fh) // 2
@@ -496,8 +609,7 @@ def stripe_flag(colours, vertical=False, ratio=2 / 3, background=CREAM_ALT):
 def flag_picture(paint, ratio=2 / 3, width=330, background=CREAM):
     """A flag of width × width·ratio pixels centred on a plain sheet with a soft
     shadow. paint(ctx, w, h) draws the cloth in a box from (0, 0) to (w, h)."""
-    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, W, H)
-    ctx = cairo.Context(surface)
+    surface, ctx = canvas()
     ctx.set_source_rgb(*(c / 255 for c in background))
     ctx.paint()
     fw, fh = width, round(width * ratio)

@@ -1,17 +1,21 @@
 #!/usr/bin/python3
 """Imports the pictures of the picture tasks, once, into content/obr/foto-src/.
 
-Every picture is cut and scaled to the photo frame of the dialog (494 x 336)
-and written as PNG (drawn pictures) or high-quality JPEG (photographs); the
-build turns them into the baseline JPEG files of the asset tree and needs none
-of the packages below. The manifest content/obr/SOURCES is written from the
-table at the end of this file and from the modules in topics/ (one per topic,
-each with a function pictures(sources, add) and its own map plans), so it
-always says where each file came from. The drawing functions are in draw.py.
+Every picture is cut to the photo frame of the dialog (494 x 336) and drawn at
+twice its size, 988 x 672, written as PNG (drawn pictures, made smaller by
+optipng) or JPEG of quality 90 (photographs). A photograph whose original is
+smaller keeps the original's own size with the frame's aspect (never below the
+frame). The build derives the frame's JPEG files of the asset tree from them
+and installs the large ones beside them; it needs none of the packages below.
+The manifest content/obr/SOURCES is written from the table at the end of
+this file and from the modules in topics/ (one per topic, each with a function
+pictures(sources, add) and its own map plans), so it always says where each
+file came from. The drawing functions are in draw.py.
 
 Run it by hand when a picture is added or changed:
 
-    apt-get install gcompris-qt-data fonts-noto-core python3-pil python3-cairo librsvg2-bin
+    apt-get install gcompris-qt-data fonts-noto-core python3-pil python3-cairo librsvg2-bin \
+        optipng
     (cd /tmp/npm && npm install @iconify-json/game-icons world-atlas)
     tools/foto/import.py /tmp/npm/node_modules
     tools/foto/credits.py     (rewrites CREDITS from the new SOURCES)
@@ -30,12 +34,13 @@ Sources:
 import importlib
 import json
 import os
+import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from draw import *  # noqa: E402,F401,F403
-from draw import OUT, ROOT, H, W, Sources, icon_credit, land_rings, read_rcc  # noqa: E402
+from draw import OUT, ROOT, H, S, W, Sources, icon_credit, land_rings, photo_size, read_rcc  # noqa: E402
 
 def pictures(node_modules):
     res = read_rcc(GCOMPRIS)
@@ -219,12 +224,15 @@ def main():
     lines = ["# The sources of content/obr/foto-src/: file | origin | author | licence",
              "# Written by tools/foto/import.py."]
     for file, img, origin, author, licence in pictures(sys.argv[1]):
-        assert img.size == (W, H), file
         path = os.path.join(OUT, file)
         if file.endswith(".jpg"):
-            img.save(path, "JPEG", quality=92)
+            assert img.size == photo_size(img.width), (file, img.size)
+            img.save(path, "JPEG", quality=90)
         else:
+            assert img.size == (W * S, H * S), (file, img.size)
             img.save(path, "PNG", optimize=True)
+            # Losslessly smaller still: the drawings are kept in the repository.
+            subprocess.run(["optipng", "-quiet", "-o2", path], check=True)
         lines.append(f"{file} | {origin} | {icon_credit(origin, author)} | {licence}")
     with open(os.path.join(ROOT, "content", "obr", "SOURCES"), "w") as f:
         f.write("\n".join(lines) + "\n")

@@ -115,8 +115,7 @@ MAPS = {
 # --- Drawn finds ---------------------------------------------------------------
 
 def _canvas(background):
-    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, W, H)
-    ctx = cairo.Context(surface)
+    surface, ctx = canvas()
     ctx.set_source_rgb(*(c / 255 for c in background))
     ctx.paint()
     # The soft disc behind the object, as on the icon pictures.

@@ -2,7 +2,7 @@
 the Kingdom of Hungary, the kingdom split in three after 1541, and the coat of
 arms of Matthias Corvinus."""
 
-from PIL import Image, ImageDraw
+from PIL import Image
 
 from draw import *  # noqa: F401,F403
 from draw import W, icon_glyph, surface_image
@@ -122,12 +122,12 @@ def corvinus_arms(icons):
     ctx.set_line_width(6)
     ctx.stroke()
     img = surface_image(surface)
-    raven = svg_glyph(icons, "raven", (20, 20, 24), 190, mirror=True)
-    img.paste(raven, (int(W / 2 - 95), 70), raven)
+    raven = svg_glyph(icons, "raven", (20, 20, 24), 190 * S, mirror=True)
+    paste(img, raven, (int(W / 2 - 95), 70), raven)
     # The ring hangs from the tip of the beak, which the mirrored drawing has
     # at its upper left.
     x, y, r = RING
-    ImageDraw.Draw(img).ellipse((x - r - 3, y - r - 3, x + r + 3, y + r + 3), outline=GOLD, width=6)
+    Pen(img).ellipse((x - r - 3, y - r - 3, x + r + 3, y + r + 3), outline=GOLD, width=6)
     return img
 
 

@@ -1,11 +1,9 @@
 """The pictures of the voyages of discovery: the routes of the great voyages,
 the lands and empires the Europeans reached, two monuments of the peoples of
 America and the crops that came from there."""
-import io
 import math
 
 import cairo
-from PIL import ImageDraw
 
 from draw import *  # noqa: F401,F403
 from draw import H, SEA, W
@@ -86,11 +84,7 @@ def with_routes(img, frame, routes):
     def xy(lon, lat):
         return (lon - west) * kx * scale, H / 2 - (lat - mid_lat) * scale
 
-    buf = io.BytesIO()
-    img.save(buf, "PNG")
-    buf.seek(0)
-    surface = cairo.ImageSurface.create_from_png(buf)
-    ctx = cairo.Context(surface)
+    surface, ctx = image_canvas(img)
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
     red = tuple(c / 255 for c in (208, 53, 43))
@@ -162,7 +156,7 @@ def pictures(sources, add):
             # On the map of the whole world the land that reaches the pole is
             # closed along the top; no land lies north of 84°, so the band above
             # is sea.
-            ImageDraw.Draw(img).rectangle((1, 1, W - 2, 60), fill=SEA)
+            Pen(img).rectangle((1, 1, W - 2, 60), fill=SEA)
         add(name + ".png", img, origin, NE_AUTHOR, NE_LICENCE)
 
     # Brazil is today's state, from the countries of world-atlas.

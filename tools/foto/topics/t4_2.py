@@ -5,7 +5,6 @@ import io
 import math
 import re
 
-import cairo
 from PIL import Image, ImageDraw
 
 from draw import *  # noqa: F401,F403
@@ -38,14 +37,20 @@ def assembled(resources, board):
 
 
 def hung(work, wall, frame=None, height=300):
-    """A work shown whole on a flat wall, in a frame of the given colour."""
+    """A work shown whole on a flat wall, in a frame of the given colour, the
+    work height frame units high; the picture is as large as the work allows,
+    up to S times the frame."""
     work = work.convert("RGB")
-    w = round(work.width * height / work.height)
-    work = work.resize((w, height), Image.LANCZOS)
-    img = Image.new("RGB", (W, H), wall)
-    x, y = (W - w) // 2, (H - height) // 2
+    size = photo_size(round(W * work.height / height))
+    k = size[0] / W
+    h = round(height * k)
+    w = round(work.width * h / work.height)
+    work = work.resize((w, h), Image.LANCZOS)
+    img = Image.new("RGB", size, wall)
+    x, y = (size[0] - w) // 2, (size[1] - h) // 2
     if frame:
-        ImageDraw.Draw(img).rectangle((x - 8, y - 8, x + w + 7, y + height + 7), fill=frame)
+        f = round(8 * k)
+        ImageDraw.Draw(img).rectangle((x - f, y - f, x + w + f - 1, y + h + f - 1), fill=frame)
     img.paste(work, (x, y))
     return img
 
@@ -53,8 +58,7 @@ def hung(work, wall, frame=None, height=300):
 # --- Drawings ---------------------------------------------------------------
 
 def _surface():
-    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, W, H)
-    return surface, cairo.Context(surface)
+    return canvas()
 
 
 def _image(surface):

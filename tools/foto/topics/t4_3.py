@@ -121,8 +121,7 @@ def france_arms(icons):
         ctx.set_source_rgb(*FRANCE_BLUE)
         ctx.paint()
         for cx, cy in ((62, 62), (148, 62), (105, 152)):
-            ctx.set_source_surface(lily, cx - 38, cy - 38)
-            ctx.paint()
+            paint_glyph(ctx, lily, cx - 38, cy - 38)
 
     return paint
 

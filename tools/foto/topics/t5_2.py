@@ -4,7 +4,7 @@ maps of his birthplace, battles and places of exile."""
 import math
 
 from draw import *  # noqa: F401,F403
-from draw import H, W, Image, ImageDraw
+from draw import H, W, Image
 import maps
 
 ORIGIN = "drawn in tools/foto/topics/t5_2.py"
@@ -60,8 +60,8 @@ MAPS = {
 def cockade():
     """The revolutionary cockade: a pleated rosette, blue at the centre, then
     white, then red."""
-    img = Image.new("RGB", (W, H), BASE)
-    d = ImageDraw.Draw(img)
+    img = frame_image(BASE)
+    d = Pen(img)
     cx, cy = W // 2, H // 2
     d.ellipse((cx - 142, cy - 142, cx + 142, cy + 142), fill=tuple(min(255, c + 22) for c in BASE))
     d.ellipse((cx - 120 + 6, cy - 120 + 6, cx + 120 + 6, cy + 120 + 6), fill=DEEP)
@@ -89,7 +89,7 @@ def map_xy(frame, lon, lat):
 def ring(img, xy, r):
     """A ring in the colour of the marked areas, round a place too small for a dot."""
     x, y = xy
-    d = ImageDraw.Draw(img)
+    d = Pen(img)
     d.ellipse((x - r - 2, y - r - 2, x + r + 2, y + r + 2), outline=(255, 255, 255), width=7)
     d.ellipse((x - r, y - r, x + r, y + r), outline=AREA, width=3)
 
@@ -111,9 +111,9 @@ def saint_helena(land):
     close = draw_map(dict(frame=(-6.05, -5.39, -15.955), areas=[ST_HELENA_BOX]), land)
     cw, ch = 174, 118
     box = (10, 10, 10 + cw, 10 + ch)
-    d = ImageDraw.Draw(img)
+    d = Pen(img)
     d.line((box[2], box[3], spot[0] - 10, spot[1] - 9), fill=AREA, width=3)
-    img.paste(close.resize((cw, ch), Image.LANCZOS), box[:2])
+    paste(img, close.resize((cw * S, ch * S), Image.LANCZOS), box[:2])
     d.rectangle((box[0] - 1, box[1] - 1, box[2], box[3]), outline=AREA, width=3)
     return img
 

@@ -3,7 +3,7 @@ Empire, the emblem of the Red Cross, a telegraph tape, inventions of the age,
 the Eiffel Tower and the Statue of Liberty, and maps of its congresses,
 battles, wars and colonies."""
 from draw import *  # noqa: F401,F403
-from draw import H, W, Image, ImageDraw
+from draw import H, W
 from topics.t5_2 import ELBE, RHINE, UPPER_DANUBE
 import maps
 
@@ -57,8 +57,8 @@ TAPES = ["WHAT", "HATH", "GOD", "WROUGHT"]
 def red_cross():
     """The emblem of the Red Cross: a red cross of five equal squares on a
     white flag."""
-    img = Image.new("RGB", (W, H), BASE)
-    d = ImageDraw.Draw(img)
+    img = frame_image(BASE)
+    d = Pen(img)
     fw, fh = 330, 220
     x0, y0 = (W - fw) // 2, (H - fh) // 2
     d.rectangle((x0 + 7, y0 + 7, x0 + fw + 7, y0 + fh + 7), fill=DEEP)
@@ -72,8 +72,8 @@ def red_cross():
 
 def telegraph_tape():
     """Strips of paper tape with the dots and dashes of a Morse receiver."""
-    img = Image.new("RGB", (W, H), (92, 64, 44))
-    d = ImageDraw.Draw(img)
+    img = frame_image((92, 64, 44))
+    d = Pen(img)
     d.rounded_rectangle((10, 10, W - 11, H - 11), radius=18, outline=(150, 112, 80), width=4)
     dot, dash, gap, letter_gap, word_gap = 7, 20, 6, 15, 28
     for row, text in enumerate(TAPES):

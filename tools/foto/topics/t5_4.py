@@ -2,13 +2,13 @@
 century: maps of the towns of the national movement, of the kingdom and of the
 land the emigrants left for, the Hungarian tricolour and the Slovak coat of
 arms of 1848, and the paddle steamer of the Danube."""
-import io
 import math
 
 import cairo
 import maps
 from draw import (BASE, CREAM, GAME_ICONS, GAME_ICONS_LICENCE, H, ICON_AUTHORS, W,
-                  NE_AUTHOR, NE_LICENCE, draw_map, flag_picture, icon, stripes, surface_image)
+                  NE_AUTHOR, NE_LICENCE, canvas, draw_map, flag_picture, icon, image_canvas, stripes,
+                  surface_image)
 
 ORIGIN = "drawn in tools/foto/topics/t5_4.py"
 AUTHOR = "Orvalda Kronela developers"
@@ -80,11 +80,7 @@ def with_border(img, frame, pts):
     west, east, mid_lat = frame
     kx = math.cos(math.radians(mid_lat))
     scale = W / ((east - west) * kx)
-    buf = io.BytesIO()
-    img.save(buf, "PNG")
-    buf.seek(0)
-    surface = cairo.ImageSurface.create_from_png(buf)
-    ctx = cairo.Context(surface)
+    surface, ctx = image_canvas(img)
     for i, (lon, lat) in enumerate(pts):
         x, y = (lon - west) * kx * scale, H / 2 - (lat - mid_lat) * scale
         (ctx.move_to if i == 0 else ctx.line_to)(x, y)
@@ -111,8 +107,7 @@ WHITE = (255, 255, 255)
 
 def coat_of_arms():
     """The silver double cross on the blue triple mount in a red shield."""
-    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, 494, 336)
-    ctx = cairo.Context(surface)
+    surface, ctx = canvas()
     ctx.set_source_rgb(*(c / 255 for c in CREAM))
     ctx.paint()
     # The shield: a flat top, straight sides and a rounded point below.

@@ -1,7 +1,6 @@
 """Pictures of the picture tasks of the topic "Medzi svetovými vojnami": maps of
 the states and places of the years 1919 to 1939, the flag of the German
 republic of those years and the emblem of the Soviet Union."""
-from PIL import ImageDraw
 
 import maps
 from draw import *  # noqa: F401,F403
@@ -171,8 +170,8 @@ MAPS = {
 def flag_weimar():
     """The flag of the German republic of 1919 to 1933: black, red and gold in
     three equal bands, two to three."""
-    img = Image.new("RGB", (W, H), CREAM_ALT)
-    d = ImageDraw.Draw(img)
+    img = frame_image(CREAM_ALT)
+    d = Pen(img)
     fw = 390
     fh = fw * 2 // 3
     x0, y0 = (W - fw) // 2, (H - fh) // 2

@@ -1,7 +1,6 @@
 """Pictures of the picture tasks of the topic "Druhá svetová vojna": maps of the
 states, battles and places of the war, the flag of Japan and weapons of the
 war. The photograph of the Brandenburg Gate is drawn by t5_1.py."""
-from PIL import ImageDraw
 
 import maps
 from draw import *  # noqa: F401,F403
@@ -98,8 +97,8 @@ def flag_japan():
     """The flag of Japan as flown until 1999: 7 : 10, a crimson disc three
     fifths of the height across, set a hundredth of the length towards the
     staff."""
-    img = Image.new("RGB", (W, H), BASE)
-    d = ImageDraw.Draw(img)
+    img = frame_image(BASE)
+    d = Pen(img)
     fw = 400
     fh = round(fw * 7 / 10)
     x0, y0 = (W - fw) // 2, (H - fh) // 2

@@ -65,8 +65,8 @@ MAPS = {
 
 def flag(stripes, background=CREAM_ALT):
     """A flag of horizontal stripes of equal height, 2:3, on a plain ground."""
-    img = Image.new("RGB", (W, H), background)
-    d = ImageDraw.Draw(img)
+    img = frame_image(background)
+    d = Pen(img)
     fw, fh = 342, 228
     x0, y0 = (W - fw) // 2, (H - fh) // 2
     d.rectangle((x0 + 6, y0 + 6, x0 + fw + 6, y0 + fh + 6), fill=tuple(c - 28 for c in background))
@@ -80,8 +80,8 @@ def flag(stripes, background=CREAM_ALT):
 def yellow_star():
     """The six-pointed yellow star sewn on a dark coat."""
     import math
-    img = Image.new("RGB", (W, H), (58, 62, 74))
-    d = ImageDraw.Draw(img)
+    img = frame_image((58, 62, 74))
+    d = Pen(img)
     # A little weave in the cloth.
     for y in range(0, H, 6):
         d.line((0, y, W, y), fill=(64, 68, 80))

@@ -66,8 +66,8 @@ MAPS = {
 
 
 def _flag_canvas(fw, fh, background=CREAM_ALT):
-    img = Image.new("RGB", (W, H), background)
-    d = ImageDraw.Draw(img)
+    img = frame_image(background)
+    d = Pen(img)
     x0, y0 = (W - fw) // 2, (H - fh) // 2
     d.rectangle((x0 + 6, y0 + 6, x0 + fw + 6, y0 + fh + 6), fill=tuple(c - 28 for c in background))
     return img, d, x0, y0
@@ -137,8 +137,7 @@ def flag_israel():
 def sputnik():
     """The first satellite: a polished ball with four long whip aerials,
     flying over the dark sky."""
-    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, W, H)
-    ctx = cairo.Context(surface)
+    surface, ctx = canvas()
     ctx.set_source_rgb(*(c / 255 for c in DEEP))
     ctx.paint()
     ctx.set_source_rgb(0.85, 0.88, 0.95)

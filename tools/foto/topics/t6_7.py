@@ -46,7 +46,7 @@ def with_borders(plan, sources, place=None):
     def xy(lon, lat):
         return (lon - west) * kx * scale, H / 2 - (lat - mid_lat) * scale
 
-    d = ImageDraw.Draw(img)
+    d = Pen(img)
     for ring in state_rings(sources.atlas, {"Slovakia", "Czechia"}):
         d.line([xy(*p) for p in ring] + [xy(*ring[0])], fill=(120, 96, 70), width=2, joint="curve")
     if place is not None:
@@ -67,7 +67,7 @@ def guarded_border(icons):
     """The fortified western border: barbed-wire fence on posts and a guard
     tower behind it, in the dusk."""
     img = icon(icons, "watchtower", (70, 74, 70), (190, 196, 176), size=230)
-    d = ImageDraw.Draw(img)
+    d = Pen(img)
     ground = 262
     d.rectangle((0, ground, W, H), fill=(120, 132, 96))
     post = (92, 70, 48)
