@@ -28,6 +28,15 @@ void DrawPages(PictureSink& out);       // title picture, credits, help pages
 void DrawCursors(PictureSink& out);
 // Every family above, in the order of the tree.
 void DrawAllPictures(PictureSink& out);
+
+// Raised whenever the drawing at a scale other than 1 changes while the tree
+// at scale 1 stays the same, so pictures kept from the older drawing go.
+inline constexpr int kDrawingVersion = 1;
+
+// Drops the font caches that pango, cairo and fontconfig keep for the life of
+// the process, so that a leak checker in sanitised builds sees only our own.
+// Nothing may be drawn afterwards.
+void ReleaseDrawingCaches();
 // The program's icon for the desktop menu, as DIR/<n>x<n>/apps/orvalda-kronela.png.
 void DrawIcons(const std::string& dir);
 

@@ -5,26 +5,11 @@
 // as the program shows them on a display of that scale.
 #include "Families.h"
 
-#include <fontconfig/fontconfig.h>
-#include <pango/pangocairo.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
-
-namespace {
-
-// Drops the font caches that pango, cairo and fontconfig keep for the life of
-// the process, so that a leak checker in sanitised builds sees only our own.
-void ReleaseFontCaches() {
-    pango_cairo_font_map_set_default(nullptr);
-    cairo_debug_reset_static_data();
-    FcFini();
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--icons") {
@@ -34,7 +19,7 @@ int main(int argc, char** argv) {
             std::cerr << "assetgen: " << e.what() << "\n";
             return 1;
         }
-        ReleaseFontCaches();
+        ReleaseDrawingCaches();
         return 0;
     }
     double scale = 1;
@@ -67,6 +52,6 @@ int main(int argc, char** argv) {
         std::cerr << "assetgen: " << e.what() << "\n";
         return 1;
     }
-    ReleaseFontCaches();
+    ReleaseDrawingCaches();
     return 0;
 }
