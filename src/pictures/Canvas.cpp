@@ -160,9 +160,9 @@ PangoLayout* MakeLayout(cairo_t* cr, std::string_view text, const Font& font, bo
     return layout;
 }
 
-// At scale 1 the origins are left exactly as they always were.
-bool SnapsText(cairo_t* cr) {
-    double sx = 1, sy = 1;
+// The canvas's scale; false at scale 1, where text origins stay exactly as
+// they always were.
+bool DeviceScale(cairo_t* cr, double& sx, double& sy) {
     cairo_surface_get_device_scale(cairo_get_target(cr), &sx, &sy);
     return sx != 1 || sy != 1;
 }
@@ -197,13 +197,14 @@ double DrawText(cairo_t* cr, std::string_view text, double x, double y, double w
         font.Px -= 1;
     }
     double top = std::round(y + (h - logical.height) * style.VAlign);
-    if (SnapsText(cr)) {
-        // The letters' origin on a whole device pixel, as at scale 1, keeps
-        // their stems as sharp as the hinting made them.
+    if (double sx = 1, sy = 1; DeviceScale(cr, sx, sy)) {
+        // The letters' origin on a whole pixel, as at scale 1, keeps their
+        // stems as sharp as the hinting made them. The device scale is not
+        // part of cairo's matrix, so it is applied here.
         double dx = x, dy = top;
         cairo_user_to_device(cr, &dx, &dy);
-        dx = std::round(dx);
-        dy = std::round(dy);
+        dx = std::round(dx * sx) / sx;
+        dy = std::round(dy * sy) / sy;
         cairo_device_to_user(cr, &dx, &dy);
         x = dx;
         top = dy;
