@@ -48,6 +48,24 @@ std::vector<std::string> MenuPictures() {
     return out;
 }
 
+// What the setup screen of one topic shows: its background, the kind tiles,
+// the counts with their arrows, the samples and the button strips.
+std::vector<std::string> SetupPictures() {
+    std::vector<std::string> out = {SetupBackground(3, 2), Asset::Pokracuj, Asset::Tiskni,
+                                    Asset::Pokr1, Asset::Tisk1};
+    for (const GameKindInfo& k : GameKinds()) {
+        out.push_back(k.Tile.Normal);
+        out.push_back(k.Tile.Chosen);
+        out.push_back(KindSample(k.Number));
+    }
+    for (int count : {5, 10, 15, 20}) {
+        out.push_back(CountArrow(count));
+        out.push_back(CountButton(count, false));
+        out.push_back(CountButton(count, true));
+    }
+    return out;
+}
+
 bool Get(const tk::PictureProvider& provider, const std::string& asset) {
     tk::ScaledPicture p;
     const bool ok = provider(kTree + asset, kScale, p);
@@ -118,6 +136,21 @@ void BM_MenuPicturesFromCache(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MenuPicturesFromCache)->Unit(benchmark::kMillisecond);
+
+void BM_SetupPicturesDrawn(benchmark::State& state) {
+    TempDir cache;
+    const auto pictures = SetupPictures();
+    for (auto _ : state) {
+        state.PauseTiming();
+        cache.Empty();
+        state.ResumeTiming();
+        const auto provider = MakePictureProvider(kTree, cache.path.string());
+        for (const std::string& p : pictures)
+            if (!Get(provider, p)) state.SkipWithError(p.c_str());
+    }
+    state.counters["pictures"] = double(pictures.size());
+}
+BENCHMARK(BM_SetupPicturesDrawn)->Unit(benchmark::kMillisecond);
 
 // Every picture and cursor of the tree, drawn one by one as the program asks.
 void BM_WholeTreeIntoCache(benchmark::State& state) {

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -182,15 +183,33 @@ struct Provider {
         listHash = ContentHash(*text);
     }
 
-    void Store(const std::string& dir, const std::string& file, const tk::ScaledPicture& p) {
+    // The pictures of earlier trees at this scale go when the first picture
+    // of this tree is kept, so an updated installation leaves one folder.
+    void ForgetOlderTrees(const std::string& folder, double scale) {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        const std::string prefix = ScaleName(scale) + "-";
+        for (const auto& e : fs::directory_iterator(cacheDir + "/kresby", ec)) {
+            const std::string name = e.path().filename().string();
+            if (name != folder && name.compare(0, prefix.size(), prefix) == 0)
+                fs::remove_all(e.path(), ec);
+        }
+    }
+
+    void Store(const std::string& folder, double scale, const tk::ScaledPicture& p,
+               const std::string& file) {
+        const std::string dir = cacheDir + "/kresby/" + folder;
         const std::string bytes = EncodeCacheFile(p);
         std::optional<std::string> err;
-        if (bytes.empty())
+        if (bytes.empty()) {
             err = "cannot compress a picture";
-        else if (!os::MakeDirectories(dir))
-            err = "cannot create " + dir;
-        else
-            err = os::WriteFileAtomic(file, bytes);
+        } else if (!os::DirectoryExists(dir)) {
+            if (os::MakeDirectories(dir))
+                ForgetOlderTrees(folder, scale);
+            else
+                err = "cannot create " + dir;
+        }
+        if (!err) err = os::WriteFileAtomic(file, bytes);
         if (err && !warned) {
             // The pictures are still drawn, only again at the next start.
             std::fprintf(stderr, "orvalda: pictures are not kept: %s\n", err->c_str());
@@ -213,9 +232,10 @@ struct Provider {
         const int width = static_cast<int>(std::lround(units->first * scale));
         const int height = static_cast<int>(std::lround(units->second * scale));
 
-        const std::string dir = cacheDir + "/kresby/" + ScaleName(scale) + "-" + listHash + "-" +
-                                std::to_string(kDrawingVersion);
-        const std::string cacheFile = dir + "/" + ContentHash(key) + ".pix";
+        const std::string folder =
+            ScaleName(scale) + "-" + listHash + "-" + std::to_string(kDrawingVersion);
+        const std::string cacheFile =
+            cacheDir + "/kresby/" + folder + "/" + ContentHash(key) + ".pix";
         if (const auto bytes = os::ReadWholeFile(cacheFile)) {
             if (auto p = DecodeCacheFile(*bytes, width, height)) {
                 out = std::move(*p);
@@ -228,7 +248,7 @@ struct Provider {
         if (!sink.Done() || sink.Picture().Width != width || sink.Picture().Height != height)
             return false;
         if (counts) ++counts->Draws;
-        Store(dir, cacheFile, sink.Picture());
+        Store(folder, scale, sink.Picture(), cacheFile);
         out = std::move(sink.Picture());
         return true;
     }

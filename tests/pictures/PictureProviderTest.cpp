@@ -181,9 +181,12 @@ TEST_F(Cache, AChangedTreeIsDrawnAnew) {
     ASSERT_NE(credits, std::string::npos);
     text[credits - 17] = text[credits - 17] == '0' ? '1' : '0';
     WriteAll(list, text);
+    ASSERT_TRUE(Start()(Title(), 1.5, p));
     ASSERT_TRUE(Start()(Title(), 2.25, p));
-    EXPECT_EQ(counts.Draws, 2);
+    EXPECT_EQ(counts.Draws, 3);
     EXPECT_EQ(counts.CacheReads, 0);
+    // The older tree's pictures at 2.25 are gone; the 1.5 ones of this tree stay.
+    EXPECT_EQ(CacheFiles().size(), 2u);
 }
 
 TEST_F(Cache, ADamagedOrCutCacheFileIsDrawnAgainAndRewritten) {
