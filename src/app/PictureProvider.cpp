@@ -44,31 +44,46 @@ std::uint32_t PixelSum(const std::vector<std::uint32_t>& px) {
 }
 
 std::string EncodeCacheFile(const tk::ScaledPicture& p) {
-    std::vector<std::uint32_t> diff(p.Pixels.size());
+    std::string out(kMagic, 4);
+    PutU32(out, kVersion);
+    PutU32(out, static_cast<std::uint32_t>(p.Width));
+    PutU32(out, static_cast<std::uint32_t>(p.Height));
+    PutU32(out, static_cast<std::uint32_t>(p.HotX));
+    PutU32(out, static_cast<std::uint32_t>(p.HotY));
+    PutU32(out, PixelSum(p.Pixels));
+    PutU32(out, 0); // the compressed length, once known
+    // Row by row through deflate, so no second copy of the picture is made.
+    z_stream z{};
+    if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) return {};
     const size_t w = static_cast<size_t>(p.Width);
-    for (size_t i = 0; i < diff.size(); ++i) {
-        const std::uint32_t left = i % w ? p.Pixels[i - 1] : 0, cur = p.Pixels[i];
-        std::uint32_t d = 0;
-        for (int b = 0; b < 32; b += 8)
-            d |= (((cur >> b) - (left >> b)) & 0xFF) << b;
-        diff[i] = d;
+    std::vector<std::uint32_t> row(w);
+    std::vector<unsigned char> chunk(1 << 16);
+    int status = Z_OK;
+    for (int y = 0; y < p.Height && status == Z_OK; ++y) {
+        const std::uint32_t* src = p.Pixels.data() + size_t(y) * w;
+        for (size_t x = 0; x < w; ++x) {
+            const std::uint32_t left = x ? src[x - 1] : 0, cur = src[x];
+            std::uint32_t d = 0;
+            for (int b = 0; b < 32; b += 8)
+                d |= (((cur >> b) - (left >> b)) & 0xFF) << b;
+            row[x] = d;
+        }
+        const bool last = y + 1 == p.Height;
+        z.next_in = reinterpret_cast<Bytef*>(row.data());
+        z.avail_in = static_cast<uInt>(w * 4);
+        do {
+            z.next_out = chunk.data();
+            z.avail_out = static_cast<uInt>(chunk.size());
+            status = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            out.append(reinterpret_cast<const char*>(chunk.data()), chunk.size() - z.avail_out);
+        } while (z.avail_out == 0 && (status == Z_OK || status == Z_BUF_ERROR));
+        if (status == Z_BUF_ERROR) status = Z_OK; // no progress possible: needs more input
     }
-    uLongf packed = compressBound(static_cast<uLong>(diff.size() * 4));
-    std::string out(kHeader + packed, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(out.data() + kHeader), &packed,
-                  reinterpret_cast<const Bytef*>(diff.data()), static_cast<uLong>(diff.size() * 4),
-                  Z_BEST_SPEED) != Z_OK)
-        return {};
-    std::string head(kMagic, 4);
-    PutU32(head, kVersion);
-    PutU32(head, static_cast<std::uint32_t>(p.Width));
-    PutU32(head, static_cast<std::uint32_t>(p.Height));
-    PutU32(head, static_cast<std::uint32_t>(p.HotX));
-    PutU32(head, static_cast<std::uint32_t>(p.HotY));
-    PutU32(head, PixelSum(p.Pixels));
-    PutU32(head, static_cast<std::uint32_t>(packed));
-    out.replace(0, kHeader, head);
-    out.resize(kHeader + packed);
+    deflateEnd(&z);
+    if (status != Z_STREAM_END) return {};
+    const std::uint32_t packed = static_cast<std::uint32_t>(out.size() - kHeader);
+    for (int i = 0; i < 4; ++i)
+        out[28 + i] = static_cast<char>((packed >> (8 * i)) & 0xFF);
     return out;
 }
 

@@ -72,10 +72,14 @@ std::vector<uint32_t> CanvasPixels(const Canvas& canvas) {
     const unsigned char* data = cairo_image_surface_get_data(canvas.Surface());
     const int stride = cairo_image_surface_get_stride(canvas.Surface());
     const int w = canvas.PixelWidth(), h = canvas.PixelHeight();
-    std::vector<uint32_t> out(static_cast<size_t>(w) * h);
+    const auto* first = reinterpret_cast<const uint32_t*>(data);
+    // Rows of 32-bit pixels follow each other without padding.
+    if (stride == w * 4) return std::vector<uint32_t>(first, first + static_cast<size_t>(w) * h);
+    std::vector<uint32_t> out;
+    out.reserve(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
-        std::copy(row, row + w, out.begin() + static_cast<ptrdiff_t>(y) * w);
+        out.insert(out.end(), row, row + w);
     }
     return out;
 }
