@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ make pkg-config clang libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libjpeg-dev libfontconfig-dev
-  libcairo2-dev libpango1.0-dev fonts-dejavu-core fonts-liberation2
+  libcairo2-dev libpango1.0-dev zlib1g-dev fonts-dejavu-core fonts-liberation2
   libcups2-dev xdg-utils poppler-utils
   libgtest-dev libbenchmark-dev
   hunspell hunspell-sk

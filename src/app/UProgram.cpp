@@ -5,6 +5,7 @@
 #include "Errors.h"
 #include "OpenMistakes.h"
 #include "Os.h"
+#include "PictureProvider.h"
 #include "ScreenRegistry.h"
 #include "Settings.h"
 #include "UFoto.h"
@@ -156,6 +157,9 @@ int RunProgram(int argc, char** argv) {
         ShowInstallMessage();
         return 0;
     }
+    // Before the first picture or cursor is loaded. It draws only when the
+    // display's scale is not 1, and starts cairo and pango only then.
+    tk::SetPictureProvider(MakePictureProvider(CdDir, os::CacheDir()));
     Screen->SetCursor(crNone);
     wndHelp = Application->NewForm<TwndHelp>();
     // A title picture that is there but damaged is as good as missing.

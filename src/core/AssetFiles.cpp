@@ -37,6 +37,7 @@ std::vector<AssetFile> BuildTable() {
     t.push_back({Asset::CursorHelp, AssetType::Cursor, 32, 32});
     t.push_back({Asset::ClickSound, AssetType::Sound});
     t.push_back({Asset::EnterSound, AssetType::Sound});
+    t.push_back({Asset::Drawings, AssetType::List});
 
     for (const char* button : {Asset::Check0, Asset::Check1, Asset::New0, Asset::New1, Asset::Tab0,
                                Asset::Tab1, Asset::Back0, Asset::Back1, Asset::MenuKonec,

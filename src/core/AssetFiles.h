@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-enum class AssetType { Bitmap, Cursor, Sound };
+// List: the generator's list of what it drew (see Asset::Drawings).
+enum class AssetType { Bitmap, Cursor, Sound, List };
 
 struct AssetFile {
     std::string Path;
@@ -37,6 +38,9 @@ inline constexpr const char* HelpRozh = "BMP\\help\\rozh.bmp";
 inline constexpr const char* HelpObra = "BMP\\help\\obra.bmp";
 inline constexpr const char* HelpSetup = "BMP\\help\\setup.bmp";
 inline constexpr const char* CursorArrow = "cur\\arrow.cur";
+// At the root: the hash and path of every picture and cursor the generator
+// drew, so the program knows which files it may draw anew at another scale.
+inline constexpr const char* Drawings = "kresby.lst";
 inline constexpr const char* CursorHand = "cur\\hand.cur";
 inline constexpr const char* CursorHelp = "cur\\help.cur";
 inline constexpr const char* ClickSound = "sound\\click.wav";

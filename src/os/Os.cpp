@@ -326,6 +326,19 @@ std::string HomeDir() {
     return "/";
 }
 
+std::string CacheDir() {
+    return Env("XDG_CACHE_HOME", HomeDir() + "/.cache") + "/orvalda";
+}
+
+std::uint64_t Fnv1a64(std::string_view bytes) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 0x100000001b3ull;
+    }
+    return h;
+}
+
 std::string ShortDateText(std::time_t when) {
     std::string fmt = nl_langinfo_l(D_FMT, TimeLocale());
     if (fmt.empty()) fmt = "%d.%m.%Y";

@@ -2,6 +2,7 @@
 // Operating-system services for code that has no window: files, the crash-safe
 // write, the locale's short date and time, the environment, shared libraries
 // loaded by path, and the lock that keeps one copy of the program running.
+#include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -88,6 +89,14 @@ std::string Env(const char* name, const std::string& fallback = {});
 
 // The user's home directory.
 std::string HomeDir();
+
+// The program's own cache folder: $XDG_CACHE_HOME/orvalda (default
+// ~/.cache/orvalda). It may not exist yet.
+std::string CacheDir();
+
+// 64-bit FNV-1a of the bytes: a quick content key, not a guard against
+// anyone who means to collide it.
+std::uint64_t Fnv1a64(std::string_view bytes);
 
 // Date and time in the short formats of the user's locale (LC_TIME): the
 // locale's date format, and its time format without seconds.

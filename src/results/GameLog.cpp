@@ -252,11 +252,7 @@ std::string NewGameId() {
 }
 
 std::string ItemKey(std::string_view record) {
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (unsigned char c : record) {
-        h ^= c;
-        h *= 0x100000001b3ull;
-    }
+    const uint64_t h = os::Fnv1a64(record);
     std::string bytes(8, '\0');
     for (int i = 0; i < 8; ++i)
         bytes[i] = static_cast<char>(h >> (56 - 8 * i));

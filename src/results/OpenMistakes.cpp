@@ -176,8 +176,7 @@ std::optional<std::pair<uint64_t, uint64_t>> EdgeSums(LogFile& log, uint64_t cov
 
 // Where the index of HdDir's answers log is kept.
 std::string IndexPath() {
-    const std::string cache = os::Env("XDG_CACHE_HOME", os::HomeDir() + "/.cache");
-    return cache + "/orvalda/odpovede-" + ItemKey(HdDir) + ".idx";
+    return os::CacheDir() + "/odpovede-" + ItemKey(HdDir) + ".idx";
 }
 
 template <class T> void Put(std::string& out, const T& value) {

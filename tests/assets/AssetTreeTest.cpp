@@ -7,6 +7,7 @@
 #include "GameKinds.h"
 #include "ItemDraw.h"
 #include "Layouts.h"
+#include "Manifest.h"
 #include "Selection.h"
 
 #include <gtest/gtest.h>
@@ -741,6 +742,25 @@ std::optional<Cursor> LoadCursor(const std::string& assetPath, std::string* why)
         }
     }
     return c;
+}
+
+TEST(AssetTree, TheListOfDrawingsNamesEveryPictureAndCursorByItsBytes) {
+    // The program draws a picture anew at another scale only when its line
+    // still matches the file, so every line must match the file as written.
+    const auto list = Resolve(Asset::Drawings);
+    ASSERT_TRUE(list);
+    const std::map<std::string, std::string> drawn = ParseManifest(ReadAll(*list));
+    size_t pictures = 0;
+    for (const AssetFile& f : AssetFiles()) {
+        if (f.Type != AssetType::Bitmap && f.Type != AssetType::Cursor) continue;
+        ++pictures;
+        const auto it = drawn.find(ManifestKey(f.Path));
+        ASSERT_NE(it, drawn.end()) << f.Path;
+        const auto file = Resolve(f.Path);
+        ASSERT_TRUE(file) << f.Path;
+        EXPECT_EQ(it->second, ContentHash(ReadAll(*file))) << f.Path;
+    }
+    EXPECT_EQ(drawn.size(), pictures);
 }
 
 TEST(AssetTree, CursorsPointWithTheirHotspots) {

@@ -1,6 +1,7 @@
 #include "Output.h"
 
 #include "AssetFiles.h"
+#include "Manifest.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,7 +21,7 @@ std::string Lower(std::string s) {
 
 } // namespace
 
-AssetWriter::AssetWriter(fs::path root) : root_(std::move(root)) {}
+AssetWriter::AssetWriter(fs::path root, double scale) : root_(std::move(root)), scale_(scale) {}
 
 fs::path AssetWriter::DiskPath(const std::string& assetPath) {
     fs::path out;
@@ -63,8 +64,21 @@ void AssetWriter::Photo(const std::string& assetPath, const std::string& jpeg) {
     Write(assetPath, jpeg, photos_);
 }
 
+void AssetWriter::Drawn(const std::string& assetPath, const std::string& bytes) {
+    Raw(assetPath, bytes);
+    drawings_ += ManifestLine(ContentHash(bytes), assetPath);
+}
+
 void AssetWriter::Bitmap(const std::string& assetPath, const Canvas& canvas) {
-    Raw(assetPath, EncodeBmp(canvas));
+    Drawn(assetPath, EncodeBmp(canvas));
+}
+
+void AssetWriter::Cursor(const std::string& assetPath, const Canvas& canvas, int hotX, int hotY) {
+    Drawn(assetPath, EncodeCursor(canvas, hotX, hotY));
+}
+
+void AssetWriter::WriteDrawings() {
+    Raw(Asset::Drawings, drawings_);
 }
 
 bool AssetWriter::MatchesTable() const {

@@ -1,6 +1,6 @@
 // Full-screen pages of the help window: the title shown at start, the
 // credits and the help of the setup screen and of each kind of exercise.
-#include "Families.h"
+#include "Pictures.h"
 
 #include "AssetFiles.h"
 #include "Content.h"
@@ -40,8 +40,9 @@ void BackLine(cairo_t* cr) {
     DrawText(cr, kBackLine, 20, 450, 600, 22, t);
 }
 
-void TitlePage(AssetWriter& out) {
-    Canvas c(640, 480);
+void TitlePage(PictureSink& out) {
+    if (!out.Wants(Asset::Title)) return;
+    Canvas c(640, 480, out.Scale());
     cairo_t* cr = c.Cr();
     SoftGlow(cr, 320, 170, 420);
     FillRect(cr, 0, 0, 640, 14, Pal::Header);
@@ -76,8 +77,9 @@ void TitlePage(AssetWriter& out) {
     out.Bitmap(Asset::Title, c);
 }
 
-void CreditsPage(AssetWriter& out) {
-    Canvas c(640, 480);
+void CreditsPage(PictureSink& out) {
+    if (!out.Wants(Asset::Credits)) return;
+    Canvas c(640, 480, out.Scale());
     cairo_t* cr = c.Cr();
     SoftGlow(cr, 320, 120, 380);
     TextStyle title{{44, true, kSerif}, Pal::White};
@@ -134,8 +136,9 @@ struct HelpPage {
     std::vector<ButtonNote> buttons;
 };
 
-void HelpPicture(AssetWriter& out, const HelpPage& page) {
-    Canvas c(640, 480);
+void HelpPicture(PictureSink& out, const HelpPage& page) {
+    if (!out.Wants(page.path)) return;
+    Canvas c(640, 480, out.Scale());
     cairo_t* cr = c.Cr();
     FillRect(cr, 0, 0, 640, 68, Pal::Header);
     FillRect(cr, 0, 68, 640, 2, Pal::Gold);
@@ -164,11 +167,11 @@ void HelpPicture(AssetWriter& out, const HelpPage& page) {
     const double available = cardBottom - cardTop - 24;
     // The largest size at which all the steps fit on the card; what is left
     // over spreads the steps evenly.
-    auto measure = [&page](double px, std::vector<double>& heights) {
+    auto measure = [&page, &out](double px, std::vector<double>& heights) {
         heights.clear();
         double need = 0;
         for (const char* step : page.steps) {
-            Canvas probe(1, 1);
+            Canvas probe(1, 1, out.Scale());
             TextStyle t{{px, false}, Pal::Ink};
             t.A = Align::Left;
             t.Markup = true;
@@ -230,7 +233,7 @@ void HelpPicture(AssetWriter& out, const HelpPage& page) {
 
 } // namespace
 
-void DrawPages(AssetWriter& out) {
+void DrawPages(PictureSink& out) {
     TitlePage(out);
     CreditsPage(out);
     const ButtonNote check{Icon::Check, "Vyhodnoť", "skontroluje odpovede"};
@@ -308,7 +311,7 @@ void DrawIcons(const std::string& dir) {
     // The medallion of the title's time line, with the column of antiquity,
     // on a rounded tile in the program's blue.
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        Canvas c(size, size, true);
+        Canvas c(size, size, 1, true);
         cairo_t* cr = c.Cr();
         const double s = size, r = s * 0.44;
         FillRound(cr, s * 0.02, s * 0.02, s * 0.96, s * 0.96, s * 0.2, Pal::Base);

@@ -1,6 +1,6 @@
 // The menu: its background, the six era pictures and the topic buttons, and
 // the title pictures that name a topic and a kind on the game screens.
-#include "Families.h"
+#include "Pictures.h"
 
 #include "AssetFiles.h"
 #include "Content.h"
@@ -33,8 +33,9 @@ namespace {
 
 constexpr double kTopicPanelX = 323, kTopicPanelY = 100, kTopicPanelW = 314, kTopicPanelH = 362;
 
-void MenuBackground(AssetWriter& out) {
-    Canvas c(640, 480);
+void MenuBackground(PictureSink& out) {
+    if (!out.Wants(Asset::MenuBackground)) return;
+    Canvas c(640, 480, out.Scale());
     cairo_t* cr = c.Cr();
     DrawHeaderBand(cr);
     // The heading is the click area of the credits.
@@ -63,8 +64,9 @@ void MenuBackground(AssetWriter& out) {
     out.Bitmap(Asset::MenuBackground, c);
 }
 
-void EraPictureOf(AssetWriter& out, int era, bool chosen) {
-    Canvas c(300, 53);
+void EraPictureOf(PictureSink& out, int era, bool chosen) {
+    if (!out.Wants(EraPicture(era, chosen))) return;
+    Canvas c(300, 53, out.Scale());
     cairo_t* cr = c.Cr();
     FillRound(cr, 2, 3, 296, 48, 10, Pal::Deep);
     if (chosen) {
@@ -91,9 +93,10 @@ void EraPictureOf(AssetWriter& out, int era, bool chosen) {
     out.Bitmap(EraPicture(era, chosen), c);
 }
 
-void TopicButton(AssetWriter& out, int era, int topic, bool hover) {
+void TopicButton(PictureSink& out, int era, int topic, bool hover) {
+    if (!out.Wants(TopicPicture(era, topic, hover))) return;
     const int h = TopicButtonHeight(era);
-    Canvas c(300, h);
+    Canvas c(300, h, out.Scale());
     c.Fill(Pal::Header);
     cairo_t* cr = c.Cr();
     const double r = h < 40 ? 8 : 11;
@@ -132,7 +135,7 @@ void TopicButton(AssetWriter& out, int era, int topic, bool hover) {
 
 } // namespace
 
-void DrawMenu(AssetWriter& out) {
+void DrawMenu(PictureSink& out) {
     MenuBackground(out);
     for (int era = 1; era <= kEraCount; ++era) {
         EraPictureOf(out, era, false);
@@ -144,11 +147,12 @@ void DrawMenu(AssetWriter& out) {
     }
 }
 
-void DrawTitles(AssetWriter& out) {
+void DrawTitles(PictureSink& out) {
     for (int era = 1; era <= kEraCount; ++era) {
         for (int topic = 1; topic <= EraTopicCount[era]; ++topic) {
             for (int kind = 1; kind <= 4; ++kind) {
-                Canvas c(225, 67);
+                if (!out.Wants(TitlePicture(era, topic, kind))) continue;
+                Canvas c(225, 67, out.Scale());
                 c.Fill(Pal::Header);
                 cairo_t* cr = c.Cr();
                 FillRound(cr, 1, 2, 223, 64, 9, Pal::Deep);

@@ -1,7 +1,7 @@
 // The setup screen. Its small pictures (arrows, count buttons, samples) are
 // cut out of the full screen drawn with them in place, so that they join the
 // background without a seam wherever they are shown.
-#include "Families.h"
+#include "Pictures.h"
 
 #include "AssetFiles.h"
 #include "Content.h"
@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace {
@@ -53,18 +54,9 @@ Tile TileOf(int kind) {
     return {double(t.Left), double(t.Top), t.List == 1 ? 72.0 : 70.0};
 }
 
-void Crop(const Canvas& from, Canvas& to, double x, double y) {
-    cairo_t* cr = to.Cr();
-    cairo_save(cr);
-    cairo_set_source_surface(cr, from.Surface(), -x, -y);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_restore(cr);
-}
-
-void SaveCrop(AssetWriter& out, const std::string& path, const Canvas& scene, Place p) {
-    Canvas c(static_cast<int>(p.w), static_cast<int>(p.h));
-    Crop(scene, c, p.x, p.y);
+void SaveCrop(PictureSink& out, const std::string& path, const Canvas& scene, Place p) {
+    Canvas c(static_cast<int>(p.w), static_cast<int>(p.h), out.Scale());
+    c.CopyFrom(scene, p.x, p.y);
     out.Bitmap(path, c);
 }
 
@@ -310,30 +302,47 @@ void DrawSample(cairo_t* cr, int kind) {
 
 } // namespace
 
-void DrawSetup(AssetWriter& out) {
-    Canvas body(640, 480);
-    DrawSetupBody(body.Cr());
+void DrawSetup(PictureSink& out) {
+    const double scale = out.Scale();
+    // The body and the scene under the small pictures are drawn once, and
+    // only when a picture that needs them is wanted.
+    std::unique_ptr<Canvas> body, scene;
+    auto Body = [&]() -> const Canvas& {
+        if (!body) {
+            body = std::make_unique<Canvas>(640, 480, scale);
+            DrawSetupBody(body->Cr());
+        }
+        return *body;
+    };
+    auto Scene = [&]() -> const Canvas& {
+        if (!scene) {
+            scene = std::make_unique<Canvas>(640, 480, scale);
+            scene->Paint(Body(), 0, 0);
+            DrawHeaderBand(scene->Cr());
+        }
+        return *scene;
+    };
     for (int era = 1; era <= kEraCount; ++era) {
         for (int topic = 1; topic <= EraTopicCount[era]; ++topic) {
-            Canvas c(640, 480);
-            c.Paint(body, 0, 0);
+            if (!out.Wants(SetupBackground(era, topic))) continue;
+            Canvas c(640, 480, scale);
+            c.Paint(Body(), 0, 0);
             DrawSetupHeader(c.Cr(), era, topic);
             out.Bitmap(SetupBackground(era, topic), c);
         }
     }
     // The small pictures are cut from the body with a common header under them.
-    Canvas scene(640, 480);
-    scene.Paint(body, 0, 0);
-    DrawHeaderBand(scene.Cr());
-
     for (int count : kCounts) {
-        Canvas withArrow(640, 480);
-        withArrow.Paint(scene, 0, 0);
-        DrawPointer(withArrow.Cr(), count);
-        SaveCrop(out, CountArrow(count), withArrow, kArrowBox);
+        if (out.Wants(CountArrow(count))) {
+            Canvas withArrow(640, 480, scale);
+            withArrow.Paint(Scene(), 0, 0);
+            DrawPointer(withArrow.Cr(), count);
+            SaveCrop(out, CountArrow(count), withArrow, kArrowBox);
+        }
         for (bool chosen : {false, true}) {
-            Canvas button(640, 480);
-            button.Paint(scene, 0, 0);
+            if (!out.Wants(CountButton(count, chosen))) continue;
+            Canvas button(640, 480, scale);
+            button.Paint(Scene(), 0, 0);
             CountButtonFace(button.Cr(), count, chosen);
             SaveCrop(out, CountButton(count, chosen), button, CountPlace(count));
         }
@@ -341,28 +350,42 @@ void DrawSetup(AssetWriter& out) {
     for (const GameKindInfo& info : GameKinds()) {
         const int kind = info.Number;
         for (bool chosen : {false, true}) {
-            Canvas tile(152, static_cast<int>(TileOf(kind).h));
+            const char* path = chosen ? info.Tile.Chosen : info.Tile.Normal;
+            if (!out.Wants(path)) continue;
+            Canvas tile(152, static_cast<int>(TileOf(kind).h), scale);
             DrawKindTile(tile.Cr(), 0, 0, TileOf(kind).h, kind, chosen);
-            out.Bitmap(chosen ? info.Tile.Chosen : info.Tile.Normal, tile);
+            out.Bitmap(path, tile);
         }
-        Canvas sample(640, 480);
-        sample.Paint(scene, 0, 0);
-        DrawSample(sample.Cr(), kind);
-        SaveCrop(out, KindSample(kind), sample, SamplePlace(kind));
+        if (out.Wants(KindSample(kind))) {
+            Canvas sample(640, 480, scale);
+            sample.Paint(Scene(), 0, 0);
+            DrawSample(sample.Cr(), kind);
+            SaveCrop(out, KindSample(kind), sample, SamplePlace(kind));
+        }
     }
 
     // The appearing sequences: 23 frames in the first file, the withdrawn
     // continue button (position 23) in the second.
-    Canvas pokr(94 * 23, 23), tisk(96 * 23, 23);
-    for (int f = 0; f < 23; ++f) {
-        DrawContinueFrame(pokr.Cr(), 94 * f, 0, f);
-        DrawPrintFrame(tisk.Cr(), 96 * f, 0, f);
+    if (out.Wants(Asset::Pokracuj)) {
+        Canvas pokr(94 * 23, 23, scale);
+        for (int f = 0; f < 23; ++f)
+            DrawContinueFrame(pokr.Cr(), 94 * f, 0, f);
+        out.Bitmap(Asset::Pokracuj, pokr);
     }
-    out.Bitmap(Asset::Pokracuj, pokr);
-    out.Bitmap(Asset::Tiskni, tisk);
-    Canvas pokrOff(94, 23), tiskOff(96, 23);
-    DrawContinueFrame(pokrOff.Cr(), 0, 0, -1);
-    DrawPrintFrame(tiskOff.Cr(), 0, 0, -1);
-    out.Bitmap(Asset::Pokr1, pokrOff);
-    out.Bitmap(Asset::Tisk1, tiskOff);
+    if (out.Wants(Asset::Tiskni)) {
+        Canvas tisk(96 * 23, 23, scale);
+        for (int f = 0; f < 23; ++f)
+            DrawPrintFrame(tisk.Cr(), 96 * f, 0, f);
+        out.Bitmap(Asset::Tiskni, tisk);
+    }
+    if (out.Wants(Asset::Pokr1)) {
+        Canvas pokrOff(94, 23, scale);
+        DrawContinueFrame(pokrOff.Cr(), 0, 0, -1);
+        out.Bitmap(Asset::Pokr1, pokrOff);
+    }
+    if (out.Wants(Asset::Tisk1)) {
+        Canvas tiskOff(96, 23, scale);
+        DrawPrintFrame(tiskOff.Cr(), 0, 0, -1);
+        out.Bitmap(Asset::Tisk1, tiskOff);
+    }
 }

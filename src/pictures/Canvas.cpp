@@ -14,11 +14,16 @@ Rgb Mix(Rgb a, Rgb b, double t) {
     return m;
 }
 
-Canvas::Canvas(int width, int height, bool transparent)
-    : width_(width), height_(height),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+Canvas::Canvas(int width, int height, double scale, bool transparent)
+    : width_(width), height_(height), scale_(scale),
+      pixelWidth_(static_cast<int>(std::lround(width * scale))),
+      pixelHeight_(static_cast<int>(std::lround(height * scale))),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth_, pixelHeight_)),
       cr_(cairo_create(surface_)) {
     if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cairo failed");
+    // The device scale maps every unit the drawing code uses onto the pixels;
+    // at scale 1 cairo takes exactly the path it always took.
+    if (scale != 1) cairo_surface_set_device_scale(surface_, scale, scale);
     if (!transparent) Fill(Pal::Base);
 }
 
@@ -44,6 +49,39 @@ void Canvas::Paint(const Canvas& src, double x, double y) {
     cairo_rectangle(cr_, x, y, src.width_, src.height_);
     cairo_fill(cr_);
     cairo_restore(cr_);
+}
+
+void Canvas::CopyFrom(const Canvas& from, double x, double y) {
+    cairo_surface_flush(from.surface_);
+    cairo_save(cr_);
+    if (scale_ == 1) {
+        cairo_set_source_surface(cr_, from.surface_, -x, -y);
+    } else {
+        // Whole pixels of the source, never a blend of two.
+        const double px = std::round(x * scale_) / scale_, py = std::round(y * scale_) / scale_;
+        cairo_set_source_surface(cr_, from.surface_, -px, -py);
+        cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+    }
+    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
+}
+
+std::vector<uint32_t> CanvasPixels(const Canvas& canvas) {
+    cairo_surface_flush(canvas.Surface());
+    const unsigned char* data = cairo_image_surface_get_data(canvas.Surface());
+    const int stride = cairo_image_surface_get_stride(canvas.Surface());
+    const int w = canvas.PixelWidth(), h = canvas.PixelHeight();
+    const auto* first = reinterpret_cast<const uint32_t*>(data);
+    // Rows of 32-bit pixels follow each other without padding.
+    if (stride == w * 4) return std::vector<uint32_t>(first, first + static_cast<size_t>(w) * h);
+    std::vector<uint32_t> out;
+    out.reserve(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        out.insert(out.end(), row, row + w);
+    }
+    return out;
 }
 
 uint32_t Canvas::Pixel(int x, int y) const {
@@ -126,6 +164,13 @@ PangoLayout* MakeLayout(cairo_t* cr, std::string_view text, const Font& font, bo
     return layout;
 }
 
+// The canvas's scale; false at scale 1, where text origins stay exactly as
+// they always were.
+bool DeviceScale(cairo_t* cr, double& sx, double& sy) {
+    cairo_surface_get_device_scale(cairo_get_target(cr), &sx, &sy);
+    return sx != 1 || sy != 1;
+}
+
 } // namespace
 
 double TextWidth(cairo_t* cr, std::string_view text, const Font& font, bool markup) {
@@ -155,7 +200,19 @@ double DrawText(cairo_t* cr, std::string_view text, double x, double y, double w
         g_object_unref(layout);
         font.Px -= 1;
     }
-    const double top = std::round(y + (h - logical.height) * style.VAlign);
+    double top = std::round(y + (h - logical.height) * style.VAlign);
+    if (double sx = 1, sy = 1; DeviceScale(cr, sx, sy)) {
+        // The letters' origin on a whole pixel, as at scale 1, keeps their
+        // stems as sharp as the hinting made them. The device scale is not
+        // part of cairo's matrix, so it is applied here.
+        double dx = x, dy = top;
+        cairo_user_to_device(cr, &dx, &dy);
+        dx = std::round(dx * sx) / sx;
+        dy = std::round(dy * sy) / sy;
+        cairo_device_to_user(cr, &dx, &dy);
+        x = dx;
+        top = dy;
+    }
     if (style.Shadow) {
         cairo_move_to(cr, x + 1, top + 1.5);
         SetColour(cr, Pal::Deep, 0.75);
@@ -173,7 +230,7 @@ double DrawText(cairo_t* cr, std::string_view text, double x, double y, double w
 
 std::string EncodeBmp(const Canvas& canvas) {
     cairo_surface_flush(canvas.Surface());
-    const int w = canvas.Width(), h = canvas.Height();
+    const int w = canvas.PixelWidth(), h = canvas.PixelHeight();
     const int rowBytes = (w * 3 + 3) & ~3;
     const uint32_t imageSize = static_cast<uint32_t>(rowBytes * h);
     const uint32_t fileSize = 54 + imageSize;

@@ -2,7 +2,7 @@
 // backgrounds of the test, its summaries, the row games, the photo dialog and
 // the results table. Guides are drawn exactly under the places where the
 // screens put their labels and markers.
-#include "Families.h"
+#include "Pictures.h"
 
 #include "AssetFiles.h"
 #include "Layouts.h"
@@ -23,8 +23,9 @@ void Caption(cairo_t* cr, const char* text, double x, double y, double w, Align 
     DrawText(cr, text, x, y, w, 16, t);
 }
 
-void TestBackground(AssetWriter& out) {
-    Canvas c(640, 480);
+void TestBackground(PictureSink& out) {
+    if (!out.Wants(Asset::BgTest)) return;
+    Canvas c(640, 480, out.Scale());
     GameScreenBase(c);
     cairo_t* cr = c.Cr();
     Caption(cr, "Otázka", 24, 91, 200);
@@ -45,8 +46,9 @@ void TestBackground(AssetWriter& out) {
     out.Bitmap(Asset::BgTest, c);
 }
 
-void SummaryBackground(AssetWriter& out, int count) {
-    Canvas c(640, 480);
+void SummaryBackground(PictureSink& out, int count) {
+    if (!out.Wants(::SummaryBackground(count))) return;
+    Canvas c(640, 480, out.Scale());
     GameScreenBase(c);
     cairo_t* cr = c.Cr();
     using namespace Layout::Summary;
@@ -70,8 +72,10 @@ void SummaryBackground(AssetWriter& out, int count) {
     out.Bitmap(::SummaryBackground(count), c);
 }
 
-void SpojBackground(AssetWriter& out, int rows) {
-    Canvas c(640, 480);
+void SpojBackground(PictureSink& out, int rows) {
+    const char* path = rows == 10 ? Asset::BgSpoj : Asset::BgSpoj5;
+    if (!out.Wants(path)) return;
+    Canvas c(640, 480, out.Scale());
     GameScreenBase(c);
     cairo_t* cr = c.Cr();
     using namespace Layout::Spoj;
@@ -85,12 +89,14 @@ void SpojBackground(AssetWriter& out, int rows) {
         FillRound(cr, oval.Left - 2, oval.Top - 2, oval.Width + 4, 24, 12, Pal::Deep);
         DrawMarkerSlot(cr, marker.Left, marker.Top);
     }
-    DrawFootnote(cr, "Presuň ovál na iný ovál alebo klikni na dva ovály za sebou – vymenia si miesta.");
-    out.Bitmap(rows == 10 ? Asset::BgSpoj : Asset::BgSpoj5, c);
+    DrawFootnote(cr,
+                 "Presuň ovál na iný ovál alebo klikni na dva ovály za sebou – vymenia si miesta.");
+    out.Bitmap(path, c);
 }
 
-void RozhBackground(AssetWriter& out) {
-    Canvas c(640, 480);
+void RozhBackground(PictureSink& out) {
+    if (!out.Wants(Asset::BgRozh)) return;
+    Canvas c(640, 480, out.Scale());
     GameScreenBase(c);
     cairo_t* cr = c.Cr();
     using namespace Layout::Spravne;
@@ -117,8 +123,9 @@ void RozhBackground(AssetWriter& out) {
     out.Bitmap(Asset::BgRozh, c);
 }
 
-void ObraBackground(AssetWriter& out) {
-    Canvas c(640, 480);
+void ObraBackground(PictureSink& out) {
+    if (!out.Wants(Asset::BgObra)) return;
+    Canvas c(640, 480, out.Scale());
     GameScreenBase(c);
     cairo_t* cr = c.Cr();
     using namespace Layout::Obrazky;
@@ -138,9 +145,10 @@ void ObraBackground(AssetWriter& out) {
 
 // The photo dialog: the question on top, the photograph in a frame, the three
 // options along the bottom.
-void PhotoBackground(AssetWriter& out) {
+void PhotoBackground(PictureSink& out) {
+    if (!out.Wants(Asset::BgObrb)) return;
     using namespace Layout::Foto;
-    Canvas c(640, 480);
+    Canvas c(640, 480, out.Scale());
     cairo_t* cr = c.Cr();
     DrawRowBand(cr, Otazka.Left - 5, Otazka.Top - 3, Otazka.Width + 9, 56);
     const Box p = Photo;
@@ -158,8 +166,9 @@ void PhotoBackground(AssetWriter& out) {
     out.Bitmap(Asset::BgObrb, c);
 }
 
-void TableBackground(AssetWriter& out) {
-    Canvas c(640, 480);
+void TableBackground(PictureSink& out) {
+    if (!out.Wants(Asset::TableBackground)) return;
+    Canvas c(640, 480, out.Scale());
     GameScreenBase(c);
     cairo_t* cr = c.Cr();
     TextStyle h{{24, true}, Pal::White};
@@ -191,7 +200,7 @@ void TableBackground(AssetWriter& out) {
     out.Bitmap(Asset::TableBackground, c);
 }
 
-void HeaderButtons(AssetWriter& out) {
+void HeaderButtons(PictureSink& out) {
     struct Button {
         const char* normal;
         const char* hover;
@@ -208,16 +217,18 @@ void HeaderButtons(AssetWriter& out) {
     };
     for (const Button& b : buttons) {
         for (bool hover : {false, true}) {
-            Canvas c(91, 75);
+            if (!out.Wants(hover ? b.hover : b.normal)) continue;
+            Canvas c(91, 75, out.Scale());
             DrawHeaderButton(c.Cr(), 0, 0, b.icon, b.label, hover);
             out.Bitmap(hover ? b.hover : b.normal, c);
         }
     }
 }
 
-void Markers(AssetWriter& out) {
+void Markers(PictureSink& out) {
     for (bool right : {true, false}) {
-        Canvas c(32, 32);
+        if (!out.Wants(right ? Asset::CheckOk : Asset::CheckKo)) continue;
+        Canvas c(32, 32, out.Scale());
         DrawCheckMarker(c.Cr(), 0, 0, right);
         out.Bitmap(right ? Asset::CheckOk : Asset::CheckKo, c);
     }
@@ -227,13 +238,15 @@ void Markers(AssetWriter& out) {
         {Asset::TestSel, AnswerMark::Chosen},
     };
     for (const auto& [path, mark] : marks) {
-        Canvas c(25, 25);
+        if (!out.Wants(path)) continue;
+        Canvas c(25, 25, out.Scale());
         c.Fill(Pal::Cream); // the markers stand on the light answer rows
         DrawAnswerMarker(c.Cr(), 0, 0, mark);
         out.Bitmap(path, c);
     }
     for (bool yes : {true, false}) {
-        Canvas c(58, 32);
+        if (!out.Wants(yes ? Asset::RozhYes : Asset::RozhNo)) continue;
+        Canvas c(58, 32, out.Scale());
         DrawYesNo(c.Cr(), 0, 0, yes);
         out.Bitmap(yes ? Asset::RozhYes : Asset::RozhNo, c);
     }
@@ -270,10 +283,11 @@ void BubblePath(cairo_t* cr, double w, bool roundLeft, bool roundRight, bool poi
     cairo_close_path(cr);
 }
 
-void HintPiece(AssetWriter& out, const char* path, int w, bool roundLeft, bool roundRight,
+void HintPiece(PictureSink& out, const char* path, int w, bool roundLeft, bool roundRight,
                bool pointer) {
+    if (!out.Wants(path)) return;
     const Rgb key{255, 0, 255};
-    Canvas c(w, 34);
+    Canvas c(w, 34, out.Scale());
     c.Fill(key);
     cairo_t* cr = c.Cr();
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
@@ -286,7 +300,7 @@ void HintPiece(AssetWriter& out, const char* path, int w, bool roundLeft, bool r
     out.Bitmap(path, c);
 }
 
-void HintBubble(AssetWriter& out) {
+void HintBubble(PictureSink& out) {
     HintPiece(out, Asset::Hint1, 10, true, false, false);
     HintPiece(out, Asset::Hint2, 8, false, false, false);
     HintPiece(out, Asset::Hint3, 17, false, true, true);
@@ -294,7 +308,7 @@ void HintBubble(AssetWriter& out) {
 
 } // namespace
 
-void DrawGameScreens(AssetWriter& out) {
+void DrawGameScreens(PictureSink& out) {
     HeaderButtons(out);
     Markers(out);
     HintBubble(out);
@@ -307,6 +321,8 @@ void DrawGameScreens(AssetWriter& out) {
     ObraBackground(out);
     PhotoBackground(out);
     TableBackground(out);
-    Canvas blue(630, 177);
-    out.Bitmap(Asset::BgBlue, blue);
+    if (out.Wants(Asset::BgBlue)) {
+        Canvas blue(630, 177, out.Scale());
+        out.Bitmap(Asset::BgBlue, blue);
+    }
 }

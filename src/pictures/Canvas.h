@@ -1,12 +1,15 @@
 #pragma once
 // Drawing helpers over cairo and pango: a canvas that owns its surface, the
-// house colours, rounded shapes and laid-out text.
+// house colours, rounded shapes and laid-out text. All drawing is in the
+// program's 640 x 480 units; a canvas at scale s holds round(w*s) x round(h*s)
+// pixels and cairo maps the units onto them.
 #include <cairo.h>
 
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Rgb {
     double r = 0, g = 0, b = 0;
@@ -41,25 +44,35 @@ inline constexpr Rgb Grey{120, 140, 160};
 
 class Canvas {
   public:
-    // An opaque canvas, or a transparent one for cursors.
-    Canvas(int width, int height, bool transparent = false);
+    // An opaque canvas, or a transparent one for cursors, of width x height
+    // units at `scale` pixels to the unit.
+    Canvas(int width, int height, double scale, bool transparent = false);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
     cairo_t* Cr() const { return cr_; }
     cairo_surface_t* Surface() const { return surface_; }
-    int Width() const { return width_; }
+    int Width() const { return width_; } // in units
     int Height() const { return height_; }
+    double Scale() const { return scale_; }
+    int PixelWidth() const { return pixelWidth_; }
+    int PixelHeight() const { return pixelHeight_; }
 
     void Fill(Rgb colour);
-    // Paints another canvas with its top-left corner at (x, y).
+    // Paints another canvas of the same scale with its top-left corner at (x, y).
     void Paint(const Canvas& src, double x, double y);
-    // The pixel as 0xAARRGGBB (premultiplied).
+    // Fills this canvas with the part of `from` whose top-left corner is at
+    // (x, y), taken from the pixel nearest to it, so a cut-out matches the
+    // picture it was cut from pixel for pixel at every scale.
+    void CopyFrom(const Canvas& from, double x, double y);
+    // The pixel at pixel (x, y) as 0xAARRGGBB (premultiplied).
     uint32_t Pixel(int x, int y) const;
 
   private:
     int width_, height_;
+    double scale_;
+    int pixelWidth_, pixelHeight_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
 };
@@ -103,6 +116,9 @@ double DrawText(cairo_t* cr, std::string_view text, double x, double y, double w
                 const TextStyle& style);
 // Width and height of the text set on one line.
 double TextWidth(cairo_t* cr, std::string_view text, const Font& font, bool markup = false);
+
+// The canvas's pixels as 0xAARRGGBB premultiplied, row by row.
+std::vector<uint32_t> CanvasPixels(const Canvas& canvas);
 
 // Writes the canvas as a 24-bit uncompressed bottom-up BMP.
 std::string EncodeBmp(const Canvas& canvas);
