@@ -138,6 +138,13 @@ void FillRect(cairo_t* cr, double x, double y, double w, double h, Rgb c) {
 
 namespace {
 
+// The canvas's scale; false at scale 1, where text origins stay exactly as
+// they always were.
+bool DeviceScale(cairo_t* cr, double& sx, double& sy) {
+    cairo_surface_get_device_scale(cairo_get_target(cr), &sx, &sy);
+    return sx != 1 || sy != 1;
+}
+
 PangoLayout* MakeLayout(cairo_t* cr, std::string_view text, const Font& font, bool markup) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     // Greyscale antialiasing with light hinting: crisp small letters without
@@ -148,6 +155,11 @@ PangoLayout* MakeLayout(cairo_t* cr, std::string_view text, const Font& font, bo
     cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_ON);
     pango_cairo_context_set_font_options(pango_layout_get_context(layout), opts);
     cairo_font_options_destroy(opts);
+    // Pango rounds glyph positions to whole units, unaware of the device
+    // scale; at another scale the hinted advances are whole pixels already,
+    // and rounding them to units would space the letters unevenly.
+    if (double sx = 1, sy = 1; DeviceScale(cr, sx, sy))
+        pango_context_set_round_glyph_positions(pango_layout_get_context(layout), FALSE);
     pango_layout_context_changed(layout);
 
     PangoFontDescription* desc = pango_font_description_new();
@@ -162,13 +174,6 @@ PangoLayout* MakeLayout(cairo_t* cr, std::string_view text, const Font& font, bo
     else
         pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
     return layout;
-}
-
-// The canvas's scale; false at scale 1, where text origins stay exactly as
-// they always were.
-bool DeviceScale(cairo_t* cr, double& sx, double& sy) {
-    cairo_surface_get_device_scale(cairo_get_target(cr), &sx, &sy);
-    return sx != 1 || sy != 1;
 }
 
 } // namespace

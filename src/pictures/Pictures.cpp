@@ -13,6 +13,7 @@ void DrawAllPictures(PictureSink& out) {
 }
 
 void ReleaseDrawingCaches() {
+    ReleaseSetupScene();
     pango_cairo_font_map_set_default(nullptr);
     cairo_debug_reset_static_data();
     FcFini();

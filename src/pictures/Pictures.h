@@ -37,6 +37,8 @@ inline constexpr int kDrawingVersion = 1;
 // the process, so that a leak checker in sanitised builds sees only our own.
 // Nothing may be drawn afterwards.
 void ReleaseDrawingCaches();
+// Drops the setup screen's scene that DrawSetup keeps between calls.
+void ReleaseSetupScene();
 // The program's icon for the desktop menu, as DIR/<n>x<n>/apps/orvalda-kronela.png.
 void DrawIcons(const std::string& dir);
 

@@ -54,9 +54,16 @@ Tile TileOf(int kind) {
     return {double(t.Left), double(t.Top), t.List == 1 ? 72.0 : 70.0};
 }
 
-void SaveCrop(PictureSink& out, const std::string& path, const Canvas& scene, Place p) {
+// A small picture cut from the scene with `draw` drawn over it in the
+// screen's own units: only the picture's own pixels are drawn, the same pixels
+// as a drawing over the whole scene would give there.
+template <class Draw>
+void SaveCut(PictureSink& out, const std::string& path, const Canvas& scene, Place p, Draw draw) {
     Canvas c(static_cast<int>(p.w), static_cast<int>(p.h), out.Scale());
     c.CopyFrom(scene, p.x, p.y);
+    const double s = out.Scale();
+    cairo_translate(c.Cr(), -std::round(p.x * s) / s, -std::round(p.y * s) / s);
+    draw(c.Cr());
     out.Bitmap(path, c);
 }
 
@@ -300,13 +307,25 @@ void DrawSample(cairo_t* cr, int kind) {
     }
 }
 
+struct KeptScene {
+    std::unique_ptr<Canvas> scene;
+};
+KeptScene& Kept() {
+    static KeptScene kept;
+    return kept;
+}
+
 } // namespace
+
+void ReleaseSetupScene() {
+    Kept().scene.reset();
+}
 
 void DrawSetup(PictureSink& out) {
     const double scale = out.Scale();
     // The body and the scene under the small pictures are drawn once, and
     // only when a picture that needs them is wanted.
-    std::unique_ptr<Canvas> body, scene;
+    std::unique_ptr<Canvas> body;
     auto Body = [&]() -> const Canvas& {
         if (!body) {
             body = std::make_unique<Canvas>(640, 480, scale);
@@ -314,13 +333,16 @@ void DrawSetup(PictureSink& out) {
         }
         return *body;
     };
+    // The program asks for the small pictures one by one, so the scene under
+    // them is kept from one call to the next.
+    KeptScene& kept = Kept();
     auto Scene = [&]() -> const Canvas& {
-        if (!scene) {
-            scene = std::make_unique<Canvas>(640, 480, scale);
-            scene->Paint(Body(), 0, 0);
-            DrawHeaderBand(scene->Cr());
+        if (!kept.scene || kept.scene->Scale() != scale) {
+            kept.scene = std::make_unique<Canvas>(640, 480, scale);
+            kept.scene->Paint(Body(), 0, 0);
+            DrawHeaderBand(kept.scene->Cr());
         }
-        return *scene;
+        return *kept.scene;
     };
     for (int era = 1; era <= kEraCount; ++era) {
         for (int topic = 1; topic <= EraTopicCount[era]; ++topic) {
@@ -333,18 +355,13 @@ void DrawSetup(PictureSink& out) {
     }
     // The small pictures are cut from the body with a common header under them.
     for (int count : kCounts) {
-        if (out.Wants(CountArrow(count))) {
-            Canvas withArrow(640, 480, scale);
-            withArrow.Paint(Scene(), 0, 0);
-            DrawPointer(withArrow.Cr(), count);
-            SaveCrop(out, CountArrow(count), withArrow, kArrowBox);
-        }
+        if (out.Wants(CountArrow(count)))
+            SaveCut(out, CountArrow(count), Scene(), kArrowBox,
+                    [count](cairo_t* cr) { DrawPointer(cr, count); });
         for (bool chosen : {false, true}) {
             if (!out.Wants(CountButton(count, chosen))) continue;
-            Canvas button(640, 480, scale);
-            button.Paint(Scene(), 0, 0);
-            CountButtonFace(button.Cr(), count, chosen);
-            SaveCrop(out, CountButton(count, chosen), button, CountPlace(count));
+            SaveCut(out, CountButton(count, chosen), Scene(), CountPlace(count),
+                    [count, chosen](cairo_t* cr) { CountButtonFace(cr, count, chosen); });
         }
     }
     for (const GameKindInfo& info : GameKinds()) {
@@ -356,12 +373,9 @@ void DrawSetup(PictureSink& out) {
             DrawKindTile(tile.Cr(), 0, 0, TileOf(kind).h, kind, chosen);
             out.Bitmap(path, tile);
         }
-        if (out.Wants(KindSample(kind))) {
-            Canvas sample(640, 480, scale);
-            sample.Paint(Scene(), 0, 0);
-            DrawSample(sample.Cr(), kind);
-            SaveCrop(out, KindSample(kind), sample, SamplePlace(kind));
-        }
+        if (out.Wants(KindSample(kind)))
+            SaveCut(out, KindSample(kind), Scene(), SamplePlace(kind),
+                    [kind](cairo_t* cr) { DrawSample(cr, kind); });
     }
 
     // The appearing sequences: 23 frames in the first file, the withdrawn

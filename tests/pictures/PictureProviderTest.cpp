@@ -3,6 +3,7 @@
 // cache, and never a picture a school replaced by hand.
 #include "PictureProvider.h"
 #include "AssetFiles.h"
+#include "Cursors.h"
 #include "Manifest.h"
 #include "Pictures.h"
 #include "Selection.h"
@@ -121,6 +122,20 @@ TEST_P(ScaledTree, OnePictureDrawnByTheProgramIsThePictureOfTheGeneratorsTree) {
         EXPECT_EQ(drawn.HotY, file.HotY);
         EXPECT_TRUE(drawn.Pixels == file.Pixels);
         EXPECT_TRUE(drawn.LargerFile.empty());
+        if (FindAssetFile(asset)->Type == AssetType::Cursor) {
+            // The toolkit's own reader takes the cursor at its scaled size.
+            const auto cursor =
+                tk::ParseCursorFile(ReadAll(tk::ResolvePath(Path(tree.path, asset))));
+            ASSERT_TRUE(cursor);
+            EXPECT_EQ(cursor->width, drawn.Width);
+            EXPECT_EQ(cursor->height, drawn.Height);
+            EXPECT_EQ(cursor->hotX, drawn.HotX);
+            EXPECT_EQ(cursor->hotY, drawn.HotY);
+            std::vector<uint32_t> premultiplied;
+            for (uint32_t p : cursor->argb)
+                premultiplied.push_back(Premultiplied(p));
+            EXPECT_TRUE(premultiplied == drawn.Pixels);
+        }
     }
     EXPECT_EQ(counts.Draws, int(Samples().size()));
 }
