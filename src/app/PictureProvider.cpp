@@ -184,7 +184,7 @@ struct Provider {
     bool Photograph(const std::string& key, tk::ScaledPicture& out) const {
         const std::string name = key.substr(std::strlen(Asset::FotoDir));
         if (name.empty() || name.find('\\') != std::string::npos) return false;
-        const std::string larger = tk::ResolvePath(cdDir + "bmp\\foto\\velke\\" + name);
+        const std::string larger = tk::ResolvePath(cdDir + Asset::FotoDir + Asset::FotoLargeFolder + "\\" + name);
         if (!os::FileExists(larger)) return false;
         out.LargerFile = larger;
         return true;

@@ -107,6 +107,9 @@ inline constexpr const char* TableBackground = "BMP\\tabs\\bckg.bmp";
 // The photographs of the picture tasks: every JPEG in this folder, named by
 // the fifth line of a group in obr.dat, not listed one by one.
 inline constexpr const char* FotoDir = "bmp\\foto\\";
+// The same photographs twice as large (988 x 672 where the original allows),
+// from which the photo dialog is drawn on displays larger than 640 x 480.
+inline constexpr const char* FotoLargeFolder = "velke";
 } // namespace Asset
 
 // The photo frame of the photo dialog: every photograph has this size.

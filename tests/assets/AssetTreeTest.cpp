@@ -271,7 +271,7 @@ std::optional<JpegInfo> DecodeJpeg(const fs::path& path, std::string* pixels = n
 
 // The folder of the large photographs inside the photo folder, drawn from on
 // screens larger than the frame.
-constexpr const char* kLargePhotoFolder = "velke";
+constexpr const char* kLargePhotoFolder = Asset::FotoLargeFolder;
 
 bool IsLargePhotoFolder(const fs::directory_entry& entry) {
     return entry.is_directory() && Lower(entry.path().filename().string()) == kLargePhotoFolder;

@@ -26,9 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The large photographs, a folder inside the photo folder.
-constexpr const char* kLargeDir = "velke\\";
-
 struct Rgb24 {
     int width = 0, height = 0;
     std::vector<unsigned char> pixels; // rows of R, G, B
@@ -227,7 +224,7 @@ void DrawPhotographs(AssetWriter& out, const fs::path& sources) {
         const std::string name = file.stem().string() + ".jpg";
         out.Photo(std::string(Asset::FotoDir) + name,
                   EncodeJpeg(AreaAverage(img, kPhotoWidth, kPhotoHeight)));
-        out.Photo(std::string(Asset::FotoDir) + kLargeDir + name,
+        out.Photo(std::string(Asset::FotoDir) + Asset::FotoLargeFolder + "\\" + name,
                   img.baseline ? ReadBytes(file) : EncodeJpeg(img, true));
     }
 }
