@@ -224,7 +224,7 @@ struct Provider {
             else
                 err = "cannot create " + dir;
         }
-        if (!err) err = os::WriteFileAtomic(file, bytes);
+        if (!err) err = os::WriteFileAtomic(file, bytes, /*sync=*/false);
         if (err && !warned) {
             // The pictures are still drawn, only again at the next start.
             std::fprintf(stderr, "orvalda: pictures are not kept: %s\n", err->c_str());

@@ -108,7 +108,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return out;
 }
 
-std::optional<std::string> WriteFileAtomic(const std::string& path, std::string_view bytes) {
+std::optional<std::string> WriteFileAtomic(const std::string& path, std::string_view bytes,
+                                           bool sync) {
     std::string tmp = path + ".tmp-XXXXXX";
     int fd = ::mkstemp(tmp.data());
     if (fd < 0) return ErrnoText("cannot create a temporary file beside " + path);
@@ -121,7 +122,7 @@ std::optional<std::string> WriteFileAtomic(const std::string& path, std::string_
     std::optional<std::string> err;
     if (!WriteAll(fd, bytes))
         err = ErrnoText("cannot write " + tmp);
-    else if (::fsync(fd) != 0)
+    else if (sync && ::fsync(fd) != 0)
         err = ErrnoText("cannot sync " + tmp);
     if (::close(fd) != 0 && !err) err = ErrnoText("cannot close " + tmp);
     if (!err && ::rename(tmp.c_str(), path.c_str()) != 0) err = ErrnoText("cannot replace " + path);
@@ -129,6 +130,7 @@ std::optional<std::string> WriteFileAtomic(const std::string& path, std::string_
         ::unlink(tmp.c_str());
         return err;
     }
+    if (!sync) return std::nullopt;
     // Make the rename itself durable.
     int dfd = ::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {

@@ -18,8 +18,11 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Writes bytes to a temporary file beside `path`, flushes and syncs it, then
 // renames it over `path`, so a crash or a full disk leaves the old file whole.
-// On failure returns the reason and leaves `path` untouched.
-std::optional<std::string> WriteFileAtomic(const std::string& path, std::string_view bytes);
+// On failure returns the reason and leaves `path` untouched. A cache that
+// checks what it reads and can make it again passes sync = false: the file is
+// still whole or absent for every other reader, only not yet on the disk.
+std::optional<std::string> WriteFileAtomic(const std::string& path, std::string_view bytes,
+                                           bool sync = true);
 
 // Appends bytes to a file, creating it when it does not exist. Returns the
 // reason on failure.
