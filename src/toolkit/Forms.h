@@ -252,4 +252,7 @@ MessageHook& MessageBoxHook();
 std::vector<MessageRecord>& MessageLog();
 void ShowWindow();
 void Shutdown();
+// The scale at which an output of width x height shows the 640 x 480 desktop:
+// as large as fits, any real number.
+double OutputScale(int width, int height);
 } // namespace tk
