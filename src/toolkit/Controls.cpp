@@ -31,12 +31,22 @@ int TControl::Height() const {
 void TControl::SetBounds(int l, int t, int w, int h) {
     if (l == left_ && t == top_ && w == width_ && h == height_) return;
     bool resized = std::max(w, 0) != width_ || std::max(h, 0) != height_;
+    // A control that moves inside its form changes only its old and new place.
+    const bool local = parent_ && Showing() && Application;
+    TRect before{};
+    if (local) before = Bounds(ClientToScreen({0, 0}).X, ClientToScreen({0, 0}).Y, width_, height_);
     left_ = l;
     top_ = t;
     width_ = std::max(w, 0);
     height_ = std::max(h, 0);
     if (resized) Realign();
-    Invalidate();
+    if (local) {
+        const TPoint at = ClientToScreen({0, 0});
+        Application->InvalidateRect(before);
+        Application->InvalidateRect(Bounds(at.X, at.Y, width_, height_));
+    } else {
+        Invalidate();
+    }
 }
 
 void TControl::Realign() {

@@ -269,7 +269,7 @@ void TApplication::ProcessMessages() {
     }
     PollTimers();
     PollHint();
-    if (dirty_) Present();
+    if (dirty_ || s_->damaged) Present();
 }
 
 void TApplication::HandleMessage() {
@@ -543,7 +543,7 @@ std::uint32_t TApplication::NextDueIn(std::uint32_t now) const {
         wait = std::min(wait, HintWanted() ? left(hintSince_, HintHidePause) : 0);
     else if (hintArmed_ && HintWanted())
         wait = std::min(wait, left(hoverSince_, HintPause));
-    return dirty_ ? 0 : wait;
+    return dirty_ || s_->damaged ? 0 : wait;
 }
 
 void TApplication::PollTimers() {
@@ -783,6 +783,16 @@ double OutputScale(int width, int height) {
 
 } // namespace tk
 
+void TApplication::InvalidateRect(const TRect& r) {
+    auto& s = *s_;
+    if (dirty_ || r.Left >= r.Right || r.Top >= r.Bottom) return;
+    s.damage = s.damaged
+                   ? TRect{std::min(s.damage.Left, r.Left), std::min(s.damage.Top, r.Top),
+                           std::max(s.damage.Right, r.Right), std::max(s.damage.Bottom, r.Bottom)}
+                   : r;
+    s.damaged = true;
+}
+
 void TApplication::Compose() {
     auto& s = *s_;
     // The desktop at the output's own pixels.
@@ -797,11 +807,36 @@ void TApplication::Compose() {
         SDL_FreeSurface(s.desktop);
         s.desktop = nullptr;
     }
+    // Only the damaged part when nothing else changed: what a whole compose
+    // gives there, the rest of the desktop as it is.
+    const bool partial = !dirty_ && s.damaged && s.desktop && !hintShown_;
     if (!s.desktop) s.desktop = tk::NewSurface(dw, dh);
-    dirty_ = false;
-    ++composeCount_;
-    SDL_SetClipRect(s.desktop, nullptr);
     TRect all{0, 0, TScreen::kDesktopWidth, TScreen::kDesktopHeight};
+    if (partial) {
+        TRect d = s.damage;
+        all = {std::max(d.Left, 0), std::max(d.Top, 0), std::min(d.Right, all.Right),
+               std::min(d.Bottom, all.Bottom)};
+    }
+    dirty_ = false;
+    s.damaged = false;
+    s.picturesSeen = tk::PictureChanges();
+    ++composeCount_;
+    const TRect px{tk::ToPixels(all.Left, scale), tk::ToPixels(all.Top, scale),
+                   tk::ToPixels(all.Right, scale), tk::ToPixels(all.Bottom, scale)};
+    if (!partial || s.presentWhole) {
+        s.presentWhole = !partial;
+        s.presentArea = px;
+    } else if (s.unpresented) {
+        const TRect& a = s.presentArea;
+        s.presentArea = {std::min(a.Left, px.Left), std::min(a.Top, px.Top),
+                         std::max(a.Right, px.Right), std::max(a.Bottom, px.Bottom)};
+    } else {
+        s.presentArea = px;
+    }
+    s.unpresented = true;
+    SDL_Rect area{px.Left, px.Top, px.Width(), px.Height()};
+    if (all.Left >= all.Right || all.Top >= all.Bottom) return;
+    SDL_SetClipRect(s.desktop, partial ? &area : nullptr);
     std::vector<TForm*> forms = zorder_;
     // What lies under a form that paints the whole desktop is never seen.
     size_t first = forms.size();
@@ -811,7 +846,7 @@ void TApplication::Compose() {
             break;
         }
     if (first == forms.size()) {
-        SDL_FillRect(s.desktop, nullptr, 0xFF000000);
+        SDL_FillRect(s.desktop, partial ? &area : nullptr, 0xFF000000);
         first = 0;
     }
     const PaintTarget target{s.desktop, scale, 0, 0};
@@ -844,18 +879,26 @@ void TApplication::Compose() {
 }
 
 SDL_Surface* TApplication::Desktop() {
-    if (dirty_ || !s_->desktop) Compose();
+    if (dirty_ || s_->damaged || !s_->desktop) Compose();
     return s_->desktop;
 }
 
 void TApplication::Repaint() {
+    auto& s = *s_;
+    // Nothing changed since the last compose, and it is on the screen: it
+    // counts as composed (a drag step repaints the control, then the form).
+    if (!dirty_ && !s.damaged && s.desktop && !s.unpresented &&
+        s.picturesSeen == tk::PictureChanges()) {
+        ++composeCount_;
+        return;
+    }
     Compose();
     Present();
 }
 
 void TApplication::Present() {
     auto& s = *s_;
-    if (dirty_) Compose();
+    if (dirty_ || s.damaged) Compose();
     if (!s.window || !s.windowShown) return;
     SDL_Surface* ws = SDL_GetWindowSurface(s.window);
     if (!ws) return;
@@ -864,26 +907,51 @@ void TApplication::Present() {
     // around it where the window is not 4:3.
     const int x0 = std::max(0, (ws->w - d->w) / 2), y0 = std::max(0, (ws->h - d->h) / 2);
     const int cw = std::min(d->w, ws->w - x0), ch = std::min(d->h, ws->h - y0);
-    const Uint32 black = SDL_MapRGB(ws->format, 0, 0, 0);
-    SDL_Rect bars[4] = {{0, 0, ws->w, y0},
-                        {0, y0 + ch, ws->w, ws->h - y0 - ch},
-                        {0, y0, x0, ch},
-                        {x0 + cw, y0, ws->w - x0 - cw, ch}};
-    for (const SDL_Rect& b : bars)
-        if (b.w > 0 && b.h > 0) SDL_FillRect(ws, &b, black);
-    // The window's pixels usually differ from ours only in the unused alpha
-    // byte: then rows are copied as they are.
-    const SDL_PixelFormat* a = ws->format;
-    const SDL_PixelFormat* b = d->format;
-    if (a->BytesPerPixel == 4 && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
-        a->Bmask == b->Bmask && SDL_LockSurface(ws) == 0) {
-        for (int y = 0; y < ch; ++y)
-            std::memcpy(static_cast<Uint8*>(ws->pixels) + (y0 + y) * ws->pitch + x0 * 4,
-                        static_cast<const Uint8*>(d->pixels) + y * d->pitch, size_t(cw) * 4);
-        SDL_UnlockSurface(ws);
-    } else {
-        SDL_Rect to{x0, y0, cw, ch};
-        SDL_BlitSurface(d, nullptr, ws, &to);
+    const bool whole = s.presentWhole || s.lastPresentW != ws->w || s.lastPresentH != ws->h;
+    s.lastPresentW = ws->w;
+    s.lastPresentH = ws->h;
+    // The part of the desktop to copy: all of it, or what was composed since.
+    TRect part{0, 0, cw, ch};
+    if (!whole) {
+        const TRect& a = s.presentArea;
+        part = {std::max(a.Left, 0), std::max(a.Top, 0), std::min(a.Right, cw),
+                std::min(a.Bottom, ch)};
     }
-    SDL_UpdateWindowSurface(s.window);
+    s.unpresented = false;
+    s.presentWhole = false;
+    s.presentArea = {};
+    if (whole) {
+        const Uint32 black = SDL_MapRGB(ws->format, 0, 0, 0);
+        SDL_Rect bars[4] = {{0, 0, ws->w, y0},
+                            {0, y0 + ch, ws->w, ws->h - y0 - ch},
+                            {0, y0, x0, ch},
+                            {x0 + cw, y0, ws->w - x0 - cw, ch}};
+        for (const SDL_Rect& b : bars)
+            if (b.w > 0 && b.h > 0) SDL_FillRect(ws, &b, black);
+    }
+    if (part.Left < part.Right && part.Top < part.Bottom) {
+        // The window's pixels usually differ from ours only in the unused
+        // alpha byte: then rows are copied as they are.
+        const SDL_PixelFormat* a = ws->format;
+        const SDL_PixelFormat* b = d->format;
+        if (a->BytesPerPixel == 4 && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
+            a->Bmask == b->Bmask && SDL_LockSurface(ws) == 0) {
+            for (int y = part.Top; y < part.Bottom; ++y)
+                std::memcpy(static_cast<Uint8*>(ws->pixels) + (y0 + y) * ws->pitch +
+                                (x0 + part.Left) * 4,
+                            static_cast<const Uint8*>(d->pixels) + y * d->pitch + part.Left * 4,
+                            size_t(part.Width()) * 4);
+            SDL_UnlockSurface(ws);
+        } else {
+            SDL_Rect from{part.Left, part.Top, part.Width(), part.Height()};
+            SDL_Rect to{x0 + part.Left, y0 + part.Top, part.Width(), part.Height()};
+            SDL_BlitSurface(d, &from, ws, &to);
+        }
+    }
+    if (whole) {
+        SDL_UpdateWindowSurface(s.window);
+    } else if (part.Left < part.Right && part.Top < part.Bottom) {
+        SDL_Rect r{x0 + part.Left, y0 + part.Top, part.Width(), part.Height()};
+        SDL_UpdateWindowSurfaceRects(s.window, &r, 1);
+    }
 }

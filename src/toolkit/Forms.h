@@ -97,6 +97,8 @@ class TApplication : public TObject {
     void HandleException(TObject* sender, std::exception_ptr e);
 
     void Invalidate() { dirty_ = true; }
+    // Only this part of the desktop (units) changed: a control moved.
+    void InvalidateRect(const TRect& r);
     void Repaint();         // compose and present now
     SDL_Surface* Desktop(); // the composed desktop (composed first when out of date)
     void Compose();

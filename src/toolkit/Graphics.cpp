@@ -544,6 +544,15 @@ void KeepWithinBudget(const TBitmap* keep) {
 
 } // namespace
 
+std::uint64_t& ChangeCount() {
+    static std::uint64_t n = 0;
+    return n;
+}
+
+std::uint64_t PictureChanges() {
+    return ChangeCount();
+}
+
 double DesktopScale() {
     return ScaleNow();
 }
@@ -891,6 +900,11 @@ int TCanvas::TextHeight(const std::string&) const {
 // ---- TBitmap --------------------------------------------------------------
 
 TBitmap::TBitmap() = default;
+
+void TBitmap::Touch() {
+    ++version_;
+    ++tk::ChangeCount();
+}
 TBitmap::~TBitmap() {
     DropScaled();
     if (surface_) SDL_FreeSurface(surface_);

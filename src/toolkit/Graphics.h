@@ -128,7 +128,7 @@ class TBitmap : public TObject {
     SDL_Surface* Surface() const { return surface_; }
     void Adopt(SDL_Surface* s);
     std::uint64_t Version() const { return version_; }
-    void Touch() { ++version_; }
+    void Touch();
 
     // The picture at a scale other than 1 (the companion of the 1x surface),
     // made when first asked and kept; colour key or alpha set for drawing
@@ -264,6 +264,8 @@ void ShutdownFonts();
 // than 640 x 480. Pictures made at another scale are made again when it
 // changes.
 double DesktopScale();
+// Counts every change of any bitmap's pixels.
+std::uint64_t PictureChanges();
 void SetDesktopScale(double scale);
 // A unit edge at the scale: lround(u * s), and u itself at s = 1.
 inline int ToPixels(int u, double s) {

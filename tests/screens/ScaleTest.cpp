@@ -249,12 +249,28 @@ TEST_P(AtScale, DraggedOvalFollowsWithASmoothEdge) {
     TPoint grab{};
     oval->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int x, int y) { grab = {x, y}; };
     oval->OnMouseMove = [&](TObject*, TShiftState shift, int x, int y) {
-        if (shift & ssLeft)
-            oval->SetBounds(oval->Left() + x - grab.X, oval->Top() + y - grab.Y, 81, 31);
+        if (!(shift & ssLeft)) return;
+        // As the games do it: moved, then painted at once.
+        oval->SetBounds(oval->Left() + x - grab.X, oval->Top() + y - grab.Y, 81, 31);
+        oval->Repaint();
+        form->Repaint();
+    };
+    // Only the oval's old and new places are composed at each step: the
+    // desktop is what a whole compose gives.
+    auto band = [&] {
+        std::vector<TColor> px;
+        for (int y = tk::ToPixels(90, S()); y < tk::ToPixels(190, S()); ++y)
+            for (int x = tk::ToPixels(90, S()); x < tk::ToPixels(270, S()); ++x)
+                px.push_back(PixelAt(x, y));
+        return px;
     };
     Press(140, 115);
-    for (int step = 1; step <= 5; ++step)
+    for (int step = 1; step <= 5; ++step) {
         Move(140 + step * 13, 115 + step * 7);
+        const auto stepped = band();
+        Application->Invalidate();
+        EXPECT_TRUE(stepped == band()) << "step " << step;
+    }
     Release(205, 150);
     EXPECT_EQ(oval->Left(), 165);
     EXPECT_EQ(oval->Top(), 135);
