@@ -216,24 +216,31 @@ void TControl::SetRoundRectRegion(int x1, int y1, int x2, int y2, int ew, int eh
     Invalidate();
 }
 
-const std::uint8_t* TControl::RegionMaskAt(double scale, int w, int h) const {
-    if (!scaledMask_.empty() && scaledScale_ == scale && scaledW_ == w && scaledH_ == h)
-        return scaledMask_.data();
-    scaledMask_.assign(size_t(w) * h, 0);
-    scaledScale_ = scale;
-    scaledW_ = w;
-    scaledH_ = h;
-    if (scale == 1.0) {
-        // The control's own rows of coverage, cut to its size.
-        const size_t rw = size_t(regionW_);
-        for (size_t yy = 0; yy < size_t(h) && (yy + 1) * rw <= region_.size(); ++yy)
-            std::memcpy(&scaledMask_[yy * size_t(w)], &region_[yy * rw], std::min(rw, size_t(w)));
-    } else if (shape_.round) {
-        RasterRoundRect(shape_.x1, shape_.y1, shape_.x2, shape_.y2, shape_.ew, shape_.eh, scale, w,
-                        h, scaledMask_.data(), w);
-    } else {
-        RasterPolygon(shape_.polygon, scale, w, h, scaledMask_.data(), w);
+const std::uint8_t* TControl::RegionMaskAt(double scale, int w, int h, int& stride) const {
+    // Drawn once at each scale, a little larger than the control can cover
+    // wherever it lies (its pixel size varies by one with its place).
+    const int mw = int(std::ceil(regionW_ * scale)) + 1,
+              mh = int(std::ceil(double(region_.size() / std::max<size_t>(regionW_, 1)) * scale)) +
+                   1;
+    const int needW = std::max(mw, w), needH = std::max(mh, h);
+    if (scaledMask_.empty() || scaledScale_ != scale || scaledW_ < needW || scaledH_ < needH) {
+        scaledMask_.assign(size_t(needW) * needH, 0);
+        scaledScale_ = scale;
+        scaledW_ = needW;
+        scaledH_ = needH;
+        if (scale == 1.0) {
+            const size_t rw = size_t(regionW_);
+            for (size_t yy = 0; yy < size_t(needH) && (yy + 1) * rw <= region_.size(); ++yy)
+                std::memcpy(&scaledMask_[yy * size_t(needW)], &region_[yy * rw],
+                            std::min(rw, size_t(needW)));
+        } else if (shape_.round) {
+            RasterRoundRect(shape_.x1, shape_.y1, shape_.x2, shape_.y2, shape_.ew, shape_.eh, scale,
+                            needW, needH, scaledMask_.data(), needW);
+        } else {
+            RasterPolygon(shape_.polygon, scale, needW, needH, scaledMask_.data(), needW);
+        }
     }
+    stride = scaledW_;
     return scaledMask_.data();
 }
 

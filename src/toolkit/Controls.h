@@ -82,9 +82,10 @@ class TControl : public TObject {
     std::uint8_t RegionCoverage(int x, int y) const;
     const std::vector<std::uint8_t>& RegionMask() const { return region_; }
     int RegionWidth() const { return regionW_; } // bytes in a row of the mask
-    // The coverage drawn again at a scale from what defines the shape, w x h
-    // bytes (the control's pixels at that scale).
-    const std::uint8_t* RegionMaskAt(double scale, int w, int h) const;
+    // The coverage drawn again at a scale from what defines the shape: at
+    // least w x h bytes (the control's pixels at that scale), rows `stride`
+    // bytes apart.
+    const std::uint8_t* RegionMaskAt(double scale, int w, int h, int& stride) const;
 
     virtual bool IsWindowed() const { return false; }
     virtual bool CanFocus() const { return false; }

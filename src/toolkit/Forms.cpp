@@ -725,14 +725,15 @@ void PaintTree(TControl* c, const PaintTarget& t, int x, int y, const TRect& cli
     SDL_SetClipRect(tmp, &whole);
     SDL_BlitSurface(t.surface, &src, tmp, nullptr);
     PaintContent(c, {tmp, s, -tk::ToPixels(x, s), -tk::ToPixels(y, s)}, x, y, r);
-    const std::uint8_t* mask = c->RegionMaskAt(s, pw, ph);
+    int stride = pw;
+    const std::uint8_t* mask = c->RegionMaskAt(s, pw, ph, stride);
     SDL_Rect saved;
     SDL_GetClipRect(t.surface, &saved);
     const int cl = tk::ToPixels(r.Left, s) + t.shiftX, ct = tk::ToPixels(r.Top, s) + t.shiftY;
     SDL_Rect cr{cl, ct, tk::ToPixels(r.Right, s) + t.shiftX - cl,
                 tk::ToPixels(r.Bottom, s) + t.shiftY - ct};
     SDL_SetClipRect(t.surface, &cr);
-    tk::BlitMasked(tmp, pw, ph, t.surface, px, py, mask);
+    tk::BlitMasked(tmp, pw, ph, t.surface, px, py, mask, stride);
     SDL_SetClipRect(t.surface, &saved);
 }
 

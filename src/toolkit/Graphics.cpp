@@ -267,7 +267,8 @@ void BlitScaled(SDL_Surface* src, SDL_Surface* dst, const TRect& dest) {
 }
 
 void BlitMasked(SDL_Surface* src, int w, int h, SDL_Surface* dst, int x, int y,
-                const std::uint8_t* mask) {
+                const std::uint8_t* mask, int maskStride) {
+    if (maskStride < 0) maskStride = w;
     SDL_Rect clip;
     SDL_GetClipRect(dst, &clip);
     // Columns of the source that land inside the clip.
@@ -279,7 +280,7 @@ void BlitMasked(SDL_Surface* src, int w, int h, SDL_Surface* dst, int x, int y,
                                                    sy * src->pitch);
         auto* out =
             reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + dy * dst->pitch) + x;
-        const std::uint8_t* row = mask + size_t(sy) * w;
+        const std::uint8_t* row = mask + size_t(sy) * maskStride;
         for (int sx = first; sx < last;) {
             const unsigned a = row[sx];
             if (a == 0) {
@@ -560,6 +561,10 @@ double DesktopScale() {
 void SetDesktopScale(double scale) {
     if (scale == ScaleNow()) return;
     ScaleNow() = scale;
+    // Room for the pictures of a screen or two at this size: a picture the
+    // size of the desktop is 6 MB at 1920 x 1080 and 25 MB at 3840 x 2160.
+    const std::size_t desktop = std::size_t(ToPixels(640, scale)) * ToPixels(480, scale) * 4;
+    CompanionBudget() = std::max<std::size_t>(40u << 20, 5 * desktop);
     // Companions at the old scale are of no more use.
     for (const TBitmap* b : std::vector<const TBitmap*>(Companions()))
         b->DropScaled();
@@ -570,11 +575,6 @@ std::size_t ScaledPictureBytes() {
     for (const TBitmap* b : Companions())
         total += b->ScaledBytes();
     return total;
-}
-
-void SetScaledPictureBudget(std::size_t bytes) {
-    CompanionBudget() = bytes;
-    KeepWithinBudget(nullptr);
 }
 
 } // namespace tk

@@ -256,7 +256,7 @@ void BlitSurface(SDL_Surface* src, const TRect* srcRect, SDL_Surface* dst, int x
 void BlitScaled(SDL_Surface* src, SDL_Surface* dst, const TRect& dest);
 // Copies src into dst at x, y, keeping only the pixels whose mask byte is set.
 void BlitMasked(SDL_Surface* src, int w, int h, SDL_Surface* dst, int x, int y,
-                const std::uint8_t* mask);
+                const std::uint8_t* mask, int maskStride = -1);
 
 void ShutdownFonts();
 
@@ -279,10 +279,10 @@ SDL_Surface* RenderTextAt(const TFont& font, const std::string& text, double sca
 int TextWidthAt(const TFont& font, const std::string& text, double scale);
 // Smooth stretch of a whole surface into a new one of w x h.
 SDL_Surface* StretchSmooth(SDL_Surface* src, int w, int h);
-// Companions of pictures kept at the scale, in bytes; past the budget the
-// least recently drawn are forgotten.
+// Companions of pictures kept at the scale, in bytes. Past a budget that
+// grows with the desktop the least recently drawn are forgotten (and made
+// again, from the provider or by stretching, when next drawn).
 std::size_t ScaledPictureBytes();
-void SetScaledPictureBudget(std::size_t bytes);
 
 // ---- Pictures at the display's scale ---------------------------------------
 // The toolkit draws the program's 640 x 480 desktop at the output's own pixels
