@@ -614,8 +614,22 @@ void TApplication::FormShown(TForm* f) {
     Invalidate();
 }
 
+namespace {
+// The pictures of a hidden form at the scale are made again when it shows:
+// those loaded from files and not drawn on are let go at once.
+void DropScaledPictures(TControl* c) {
+    if (auto* image = dynamic_cast<TImage*>(c)) {
+        const TBitmap* bmp = image->Picture->Graphic();
+        if (bmp && bmp->DrawnAgainCheaply()) bmp->DropScaled();
+    }
+    for (const auto& child : c->Controls())
+        DropScaledPictures(child.get());
+}
+} // namespace
+
 void TApplication::FormHidden(TForm* f) {
     zorder_.erase(std::remove(zorder_.begin(), zorder_.end(), f), zorder_.end());
+    DropScaledPictures(f);
     auto inside = [f](TControl* c) {
         for (; c; c = c->Parent())
             if (c == f) return true;

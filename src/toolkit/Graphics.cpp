@@ -378,7 +378,7 @@ std::vector<const TBitmap*>& Companions() {
     return list;
 }
 std::size_t& CompanionBudget() {
-    static std::size_t bytes = 40u << 20;
+    static std::size_t bytes = 16u << 20;
     return bytes;
 }
 std::uint64_t& UseClock() {
@@ -564,7 +564,7 @@ void SetDesktopScale(double scale) {
     // Room for the pictures of a screen or two at this size: a picture the
     // size of the desktop is 6 MB at 1920 x 1080 and 25 MB at 3840 x 2160.
     const std::size_t desktop = std::size_t(ToPixels(640, scale)) * ToPixels(480, scale) * 4;
-    CompanionBudget() = std::max<std::size_t>(40u << 20, 5 * desktop);
+    CompanionBudget() = std::max<std::size_t>(16u << 20, 3 * desktop);
     // Companions at the old scale are of no more use.
     for (const TBitmap* b : std::vector<const TBitmap*>(Companions()))
         b->DropScaled();
@@ -1033,6 +1033,10 @@ void TBitmap::Recorded(const TCanvasOp& done) {
     }
     r.ops.push_back(std::move(op));
     if (r.ops.size() > kMaxRecordedOps) Unrecorded();
+}
+
+bool TBitmap::DrawnAgainCheaply() const {
+    return !recipe_ || (recipe_->ops.empty() && !recipe_->stretchOnly);
 }
 
 std::size_t TBitmap::ScaledBytes() const {

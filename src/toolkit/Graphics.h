@@ -136,6 +136,9 @@ class TBitmap : public TObject {
     SDL_Surface* SurfaceAt(double scale, bool transparent) const;
     // Forgets the companion (it is made again when next drawn).
     void DropScaled() const;
+    // Whether the companion is the file's picture as such (asked again from
+    // the provider or stretched again), not a picture drawn on since.
+    bool DrawnAgainCheaply() const;
     std::size_t ScaledBytes() const;
     std::uint64_t ScaledUse() const { return hiUsed_; }
     // How the picture is made, so it can be drawn again at any scale: the
@@ -279,9 +282,10 @@ SDL_Surface* RenderTextAt(const TFont& font, const std::string& text, double sca
 int TextWidthAt(const TFont& font, const std::string& text, double scale);
 // Smooth stretch of a whole surface into a new one of w x h.
 SDL_Surface* StretchSmooth(SDL_Surface* src, int w, int h);
-// Companions of pictures kept at the scale, in bytes. Past a budget that
-// grows with the desktop the least recently drawn are forgotten (and made
-// again, from the provider or by stretching, when next drawn).
+// Companions of pictures kept at the scale, in bytes. Past a budget of about
+// three pictures the size of the desktop the least recently drawn are
+// forgotten (and made again, from the provider or by stretching, when next
+// drawn).
 std::size_t ScaledPictureBytes();
 
 // ---- Pictures at the display's scale ---------------------------------------
