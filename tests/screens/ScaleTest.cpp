@@ -198,6 +198,29 @@ TEST_P(AtScale, PictureTheProviderDoesNotDrawIsTheFileStretchedSmoothly) {
     EXPECT_GT(grey, 0);
 }
 
+TEST_P(AtScale, TransparentColourOfAStretchedPictureStaysSeeThrough) {
+    auto form = ShownForm();
+    form->Color = kBlue;
+    auto* img = NewControl<TImage>(form.get());
+    img->SetBounds(100, 80, 40, 30);
+    // Red with a white hole; the lower-left pixel makes white see-through.
+    auto pic = SolidBitmap(40, 30, clRed);
+    pic->Canvas()->Brush.Color = clWhite;
+    pic->Canvas()->FillRect({10, 10, 30, 20});
+    pic->Canvas()->SetPixel(0, 29, clWhite);
+    img->Picture->Assign(pic.get());
+    img->Transparent = true;
+    Idle();
+    const int x0 = tk::ToPixels(100, S()), y0 = tk::ToPixels(80, S());
+    int white = 0;
+    for (int y = 0; y < tk::ToPixels(30, S()); ++y)
+        for (int x = 0; x < tk::ToPixels(40, S()); ++x)
+            white += PixelAt(x0 + x, y0 + y) == clWhite;
+    EXPECT_EQ(white, 0) << "no fringe of the see-through colour";
+    EXPECT_EQ(Pixel(120, 15 + 80), kBlue);
+    EXPECT_EQ(Pixel(105, 85), clRed);
+}
+
 TEST_P(AtScale, HitTestsFollowTheDrawnEdgesAtTheScale) {
     auto form = ShownForm();
     form->Color = clWhite;
