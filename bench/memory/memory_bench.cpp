@@ -4,6 +4,8 @@
 // set) before and after. Run: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 // bench_memory
 #include "DataFiles.h"
+#include "GameKinds.h"
+#include "Layouts.h"
 #include "ScreenDriver.h"
 #include "Selection.h"
 #include "Settings.h"
@@ -13,8 +15,6 @@
 #include "USelect.h"
 #include "USetup.h"
 #include "UTabulka.h"
-#include "GameKinds.h"
-#include "Layouts.h"
 #include "UTest.h"
 #include "UTestSum.h"
 
@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 using namespace tk::test;
@@ -44,7 +45,8 @@ bool PlayOneTest(int game) {
     const int era = 1 + game % kEraCount;
     const int topic = 1 + (game / kEraCount) % EraTopicCount[era];
     clickOn(Layout::Menu::Era(era));
-    Click(Layout::Menu::TopicLeft + Layout::Menu::TopicWidth / 2, Layout::Menu::TopicTops[era][topic - 1] + 10);
+    Click(Layout::Menu::TopicLeft + Layout::Menu::TopicWidth / 2,
+          Layout::Menu::TopicTops[era][topic - 1] + 10);
     const auto& tile = FindKind(gkTest)->Tile;
     Click(tile.Left + Layout::Setup::TileWidth / 2, tile.Top + Layout::Setup::TileHeight / 2);
     clickOn(Layout::Setup::Count(5));
@@ -67,14 +69,21 @@ bool PlayOneTest(int game) {
 }
 
 void BM_HundredTestsMemory(benchmark::State& state) {
-    TTestInstallation install;
-    install.Activate();
-    LoadSettings();
-    SetSoundFiles();
-    LoadCursors();
-    LoadDataFiles();
-    CreateScreens();
-    wndSelect->Show();
+    // Made once for every output size the run measures.
+    static std::unique_ptr<TTestInstallation> install;
+    if (!install) {
+        install = std::make_unique<TTestInstallation>();
+        install->Activate();
+        LoadSettings();
+        SetSoundFiles();
+        LoadCursors();
+        LoadDataFiles();
+        CreateScreens();
+        wndSelect->Show();
+    }
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    SetWindowSize(width, height);
+    state.SetLabel(std::to_string(width) + "x" + std::to_string(height));
     Idle();
     int finished = 0;
     // A few games first, so what is made once (fonts, pictures) is there.
@@ -90,7 +99,11 @@ void BM_HundredTestsMemory(benchmark::State& state) {
     state.counters["growth_kb"] = static_cast<double>(after - before);
     state.counters["games_finished"] = finished;
 }
-BENCHMARK(BM_HundredTestsMemory)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_HundredTestsMemory)
+    ->Args({640, 480})
+    ->Args({1920, 1080})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 

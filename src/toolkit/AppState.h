@@ -20,6 +20,15 @@ struct TApplication::State {
     // A display size the screen tests give instead of the driver's; 0 × 0 for
     // the real one.
     int displayW = 0, displayH = 0;
+    // A part of the desktop to compose again (units), when only that changed;
+    // the desktop pixels composed and not yet presented.
+    bool damaged = false;
+    TRect damage{};
+    bool presentWhole = true;
+    TRect presentArea{};
+    bool unpresented = true;
+    std::uint64_t picturesSeen = 0;
+    int lastPresentW = 0, lastPresentH = 0; // the window surface last presented to
 };
 
 namespace tk {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 // ---- TControl -------------------------------------------------------------
 
@@ -30,12 +31,22 @@ int TControl::Height() const {
 void TControl::SetBounds(int l, int t, int w, int h) {
     if (l == left_ && t == top_ && w == width_ && h == height_) return;
     bool resized = std::max(w, 0) != width_ || std::max(h, 0) != height_;
+    // A control that moves inside its form changes only its old and new place.
+    const bool local = parent_ && Showing() && Application;
+    TRect before{};
+    if (local) before = Bounds(ClientToScreen({0, 0}).X, ClientToScreen({0, 0}).Y, width_, height_);
     left_ = l;
     top_ = t;
     width_ = std::max(w, 0);
     height_ = std::max(h, 0);
     if (resized) Realign();
-    Invalidate();
+    if (local) {
+        const TPoint at = ClientToScreen({0, 0});
+        Application->InvalidateRect(before);
+        Application->InvalidateRect(Bounds(at.X, at.Y, width_, height_));
+    } else {
+        Invalidate();
+    }
 }
 
 void TControl::Realign() {
@@ -119,16 +130,17 @@ bool TControl::Showing() const {
     return true;
 }
 
-void TControl::SetPolygonRegion(const std::vector<TPoint>& pts) {
-    int w = width_ + 1, h = height_ + 1;
-    region_.assign(size_t(w) * h, 0);
-    regionW_ = w;
-    size_t n = pts.size();
-    // Even-odd rule at the pixel centres.
+namespace {
+
+// Even-odd rule at the pixel centres, in units: (x + 0.5) / scale.
+void RasterPolygon(const std::vector<TPoint>& pts, double scale, int w, int h, std::uint8_t* out,
+                   int stride) {
+    const size_t n = pts.size();
+    if (n == 0) return;
     for (int y = 0; y < h; ++y) {
-        double cy = y + 0.5;
+        double cy = (y + 0.5) / scale;
         for (int x = 0; x < w; ++x) {
-            double cx = x + 0.5;
+            double cx = (x + 0.5) / scale;
             bool inside = false;
             for (size_t i = 0, j = n - 1; i < n; j = i++) {
                 const TPoint& a = pts[i];
@@ -137,16 +149,15 @@ void TControl::SetPolygonRegion(const std::vector<TPoint>& pts) {
                     cx < double(b.X - a.X) * (cy - a.Y) / double(b.Y - a.Y) + a.X)
                     inside = !inside;
             }
-            region_[size_t(y) * w + x] = inside ? 255 : 0;
+            out[size_t(y) * stride + x] = inside ? 255 : 0;
         }
     }
-    Invalidate();
 }
 
-void TControl::SetRoundRectRegion(int x1, int y1, int x2, int y2, int ew, int eh) {
-    int w = std::max(width_, x2) + 1, h = std::max(height_, y2) + 1;
-    region_.assign(size_t(w) * h, 0);
-    regionW_ = w;
+// Coverage of each pixel from 4 x 4 samples, so the curved ends are drawn
+// with a smooth edge; the mouse hits a pixel at least half covered.
+void RasterRoundRect(int x1, int y1, int x2, int y2, int ew, int eh, double scale, int w, int h,
+                     std::uint8_t* out, int stride) {
     double rx = ew / 2.0, ry = eh / 2.0;
     auto inside = [&](double cx, double cy) {
         // Distance into the corner ellipse, if the point lies in a corner.
@@ -155,20 +166,82 @@ void TControl::SetRoundRectRegion(int x1, int y1, int x2, int y2, int ew, int eh
         double dx = rx > 0 ? (cx - ex) / rx : 0, dy = ry > 0 ? (cy - ey) / ry : 0;
         return dx * dx + dy * dy <= 1.0;
     };
-    // Coverage of each pixel from 4 × 4 samples, so the curved ends are drawn
-    // with a smooth edge; the mouse hits a pixel at least half covered.
     constexpr int kSamples = 4;
-    for (int y = std::max(y1, 0); y < y2; ++y) {
-        for (int x = std::max(x1, 0); x < x2; ++x) {
+    const int top = std::max(int(std::floor(y1 * scale)), 0),
+              bottom = std::min(int(std::ceil(y2 * scale)), h);
+    const int left = std::max(int(std::floor(x1 * scale)), 0),
+              right = std::min(int(std::ceil(x2 * scale)), w);
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
             int hits = 0;
             for (int sy = 0; sy < kSamples; ++sy)
-                for (int sx = 0; sx < kSamples; ++sx)
-                    hits += inside(x + (sx + 0.5) / kSamples, y + (sy + 0.5) / kSamples);
-            region_[size_t(y) * w + x] =
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const double ux = (x + (sx + 0.5) / kSamples) / scale,
+                                 uy = (y + (sy + 0.5) / kSamples) / scale;
+                    hits += ux >= x1 && ux < x2 && uy >= y1 && uy < y2 && inside(ux, uy);
+                }
+            out[size_t(y) * stride + x] =
                 static_cast<std::uint8_t>(hits * 255 / (kSamples * kSamples));
         }
     }
+}
+
+} // namespace
+
+void TControl::SetPolygonRegion(const std::vector<TPoint>& pts) {
+    int w = width_ + 1, h = height_ + 1;
+    region_.assign(size_t(w) * h, 0);
+    regionW_ = w;
+    shape_ = {};
+    shape_.polygon = pts;
+    scaledMask_.clear();
+    RasterPolygon(pts, 1.0, w, h, region_.data(), w);
     Invalidate();
+}
+
+void TControl::SetRoundRectRegion(int x1, int y1, int x2, int y2, int ew, int eh) {
+    int w = std::max(width_, x2) + 1, h = std::max(height_, y2) + 1;
+    region_.assign(size_t(w) * h, 0);
+    regionW_ = w;
+    shape_ = {};
+    shape_.round = true;
+    shape_.x1 = x1;
+    shape_.y1 = y1;
+    shape_.x2 = x2;
+    shape_.y2 = y2;
+    shape_.ew = ew;
+    shape_.eh = eh;
+    scaledMask_.clear();
+    RasterRoundRect(x1, y1, x2, y2, ew, eh, 1.0, w, h, region_.data(), w);
+    Invalidate();
+}
+
+const std::uint8_t* TControl::RegionMaskAt(double scale, int w, int h, int& stride) const {
+    // Drawn once at each scale, a little larger than the control can cover
+    // wherever it lies (its pixel size varies by one with its place).
+    const int mw = int(std::ceil(regionW_ * scale)) + 1,
+              mh = int(std::ceil(double(region_.size() / std::max<size_t>(regionW_, 1)) * scale)) +
+                   1;
+    const int needW = std::max(mw, w), needH = std::max(mh, h);
+    if (scaledMask_.empty() || scaledScale_ != scale || scaledW_ < needW || scaledH_ < needH) {
+        scaledMask_.assign(size_t(needW) * needH, 0);
+        scaledScale_ = scale;
+        scaledW_ = needW;
+        scaledH_ = needH;
+        if (scale == 1.0) {
+            const size_t rw = size_t(regionW_);
+            for (size_t yy = 0; yy < size_t(needH) && (yy + 1) * rw <= region_.size(); ++yy)
+                std::memcpy(&scaledMask_[yy * size_t(needW)], &region_[yy * rw],
+                            std::min(rw, size_t(needW)));
+        } else if (shape_.round) {
+            RasterRoundRect(shape_.x1, shape_.y1, shape_.x2, shape_.y2, shape_.ew, shape_.eh, scale,
+                            needW, needH, scaledMask_.data(), needW);
+        } else {
+            RasterPolygon(shape_.polygon, scale, needW, needH, scaledMask_.data(), needW);
+        }
+    }
+    stride = scaledW_;
+    return scaledMask_.data();
 }
 
 bool TControl::InRegion(int x, int y) const {
@@ -313,6 +386,7 @@ TCanvas* TForm::Canvas() {
             std::min(clip.Right, TScreen::kDesktopWidth),
             std::min(clip.Bottom, TScreen::kDesktopHeight)};
     canvas_->Target(desk, Left(), Top(), clip);
+    canvas_->SetScale(tk::DesktopScale());
     return canvas_.get();
 }
 
@@ -326,7 +400,7 @@ void TForm::Paint(TCanvas& canvas) {
             canvas_ = std::make_unique<TCanvas>();
             canvas_->Font = Font;
         }
-        canvas_->Target(canvas.Surface(), canvas.Origin().X, canvas.Origin().Y, canvas.Clip());
+        canvas_->TargetLike(canvas);
         painting_ = true;
         try {
             OnPaint(this);

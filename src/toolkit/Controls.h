@@ -71,13 +71,21 @@ class TControl : public TObject {
     // A window shape: outside it the control neither paints nor takes the mouse.
     void SetPolygonRegion(const std::vector<TPoint>& points); // alternate fill
     void SetRoundRectRegion(int x1, int y1, int x2, int y2, int ellipseW, int ellipseH);
-    void ClearRegion() { region_.clear(); }
+    void ClearRegion() {
+        region_.clear();
+        shape_ = {};
+        scaledMask_.clear();
+    }
     bool HasRegion() const { return !region_.empty(); }
     bool InRegion(int x, int y) const;
     // How much of a pixel the shape covers, 0..255 (255 without a shape).
     std::uint8_t RegionCoverage(int x, int y) const;
     const std::vector<std::uint8_t>& RegionMask() const { return region_; }
     int RegionWidth() const { return regionW_; } // bytes in a row of the mask
+    // The coverage drawn again at a scale from what defines the shape: at
+    // least w x h bytes (the control's pixels at that scale), rows `stride`
+    // bytes apart.
+    const std::uint8_t* RegionMaskAt(double scale, int w, int h, int& stride) const;
 
     virtual bool IsWindowed() const { return false; }
     virtual bool CanFocus() const { return false; }
@@ -122,6 +130,15 @@ class TControl : public TObject {
     bool enabled_ = true;
     std::vector<std::uint8_t> region_; // width_ x height_ bytes, empty = none
     int regionW_ = 0;
+    // What defines the shape: a polygon, or a rectangle with round corners.
+    struct Shape {
+        std::vector<TPoint> polygon;
+        bool round = false;
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0, ew = 0, eh = 0;
+    } shape_;
+    mutable std::vector<std::uint8_t> scaledMask_;
+    mutable double scaledScale_ = 0;
+    mutable int scaledW_ = 0, scaledH_ = 0;
 };
 
 // Creates a control with `parent` as its owner and parent.

@@ -8,13 +8,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace tk {
 
-namespace {
-
 constexpr int kMaxCursorSide = 256;
+
+namespace {
 
 std::uint32_t U16(std::string_view b, size_t at) {
     return std::uint8_t(b[at]) | std::uint8_t(b[at + 1]) << 8;
@@ -133,6 +134,10 @@ struct TScreen::CursorEntry {
     SDL_Cursor* cursor = nullptr;
     bool fromFile = false;
     TPoint hot{};
+    // The file and stock cursor it was made from, and the scale it was made at.
+    std::string path;
+    TCursor stock = crArrow;
+    double scale = 1.0;
     ~CursorEntry() {
         if (cursor) SDL_FreeCursor(cursor);
     }
@@ -172,14 +177,52 @@ void TScreen::SetCursor(TCursor c) {
     if (Application) Application->RefreshCursor();
 }
 
+namespace {
+
+// The cursor drawn at the scale by the picture provider; nullptr when it does
+// not draw it.
+SDL_Cursor* ScaledCursor(const std::string& path, double scale) {
+    const auto& provider = tk::GetPictureProvider();
+    tk::ScaledPicture pic;
+    if (scale == 1.0 || !provider || !provider(path, scale, pic)) return nullptr;
+    if (pic.Width <= 0 || pic.Height <= 0 || pic.Width > 4 * tk::kMaxCursorSide ||
+        pic.Height > 4 * tk::kMaxCursorSide || pic.Pixels.size() != size_t(pic.Width) * pic.Height)
+        return nullptr;
+    tk::CursorImage img;
+    img.width = pic.Width;
+    img.height = pic.Height;
+    img.hotX = std::clamp(pic.HotX, 0, pic.Width - 1);
+    img.hotY = std::clamp(pic.HotY, 0, pic.Height - 1);
+    img.argb.resize(pic.Pixels.size());
+    // The provider's colours are premultiplied; SDL's cursor takes them straight.
+    for (size_t i = 0; i < pic.Pixels.size(); ++i) {
+        const std::uint32_t p = pic.Pixels[i], a = p >> 24;
+        std::uint32_t q = a << 24;
+        if (a)
+            for (int shift : {0, 8, 16})
+                q |= std::min<std::uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a)
+                     << shift;
+        img.argb[i] = q;
+    }
+    return CursorFromImage(img);
+}
+
+} // namespace
+
 void TScreen::LoadCursorFile(TCursor number, const std::string& path, TCursor stock) {
     auto entry = std::make_unique<CursorEntry>();
+    entry->path = path;
+    entry->stock = stock;
+    entry->scale = tk::DesktopScale();
     std::optional<tk::CursorImage> img;
     if (auto bytes = os::ReadWholeFile(tk::ResolvePath(path))) img = tk::ParseCursorFile(*bytes);
     if (img) {
         entry->fromFile = true;
         entry->hot = {img->hotX, img->hotY};
-        if (tk::StartVideo()) entry->cursor = CursorFromImage(*img);
+        if (tk::StartVideo()) {
+            entry->cursor = ScaledCursor(path, entry->scale);
+            if (!entry->cursor) entry->cursor = CursorFromImage(*img);
+        }
     }
     // No cursor support (or a damaged file): the stock cursor shows.
     if (!entry->cursor) entry->cursor = StockCursor(stock);
@@ -207,7 +250,19 @@ TScreen::CursorEntry* TScreen::CursorFor(TCursor number) {
 }
 
 void TScreen::ApplyCursor(TCursor number) {
-    if (CursorEntry* e = CursorFor(number); e && e->cursor) SDL_SetCursor(e->cursor);
+    CursorEntry* e = CursorFor(number);
+    if (e && e->fromFile && e->scale != tk::DesktopScale()) {
+        // The scale changed since it was made: made again at the new one.
+        const std::string path = e->path;
+        const TCursor stock = e->stock;
+        auto it = std::find_if(cursors_.begin(), cursors_.end(),
+                               [e](const auto& kv) { return kv.second.get() == e; });
+        if (it != cursors_.end()) {
+            LoadCursorFile(it->first, path, stock);
+            e = CursorFor(number);
+        }
+    }
+    if (e && e->cursor) SDL_SetCursor(e->cursor);
 }
 
 void TScreen::ForgetCursors() {
@@ -270,29 +325,35 @@ bool TScreen::FillsDisplay() const {
 
 namespace {
 
-// Where the desktop lies in the window: as large as fits, 4:3, centred.
-SDL_Rect Placement() {
+// Where the desktop lies in the window: drawn at the window's scale, centred.
+struct Place {
+    int x, y;
+    double scale;
+};
+Place Placement() {
     int ww = tk::kWindowFallbackW, wh = tk::kWindowFallbackH;
     if (SDL_Window* w = Application->S().window) SDL_GetWindowSize(w, &ww, &wh);
-    if (ww <= 0 || wh <= 0) return {0, 0, TScreen::kDesktopWidth, TScreen::kDesktopHeight};
-    double f = std::min(double(ww) / TScreen::kDesktopWidth, double(wh) / TScreen::kDesktopHeight);
-    int dw = int(TScreen::kDesktopWidth * f + 0.5), dh = int(TScreen::kDesktopHeight * f + 0.5);
-    return {(ww - dw) / 2, (wh - dh) / 2, dw, dh};
+    if (ww <= 0 || wh <= 0) return {0, 0, 1.0};
+    const double s = tk::OutputScale(ww, wh);
+    const int dw = std::max(1, tk::ToPixels(TScreen::kDesktopWidth, s)),
+              dh = std::max(1, tk::ToPixels(TScreen::kDesktopHeight, s));
+    return {std::max(0, (ww - dw) / 2), std::max(0, (wh - dh) / 2), s};
 }
 
 } // namespace
 
+// A pixel belongs to the unit whose edges, mapped as the drawing maps them
+// (lround(u * s)), enclose it: the u with u * s < p + 0.5 <= (u + 1) * s. So a button's first and
+// last drawn pixels are inside it and the ones next to them are not.
 TPoint TScreen::WindowToDesktop(int x, int y) const {
-    SDL_Rect p = Placement();
-    if (p.w == kDesktopWidth && p.h == kDesktopHeight) return {x - p.x, y - p.y};
-    auto scale = [](int v, int off, int size, int to) {
-        return int(std::floor(double(v - off) * to / size));
-    };
-    return {scale(x, p.x, p.w, kDesktopWidth), scale(y, p.y, p.h, kDesktopHeight)};
+    const Place p = Placement();
+    if (p.scale == 1.0) return {x - p.x, y - p.y};
+    auto unit = [&](int v) { return int(std::ceil((v + 0.5) / p.scale)) - 1; };
+    return {unit(x - p.x), unit(y - p.y)};
 }
 
+// The first pixel of a unit.
 TPoint TScreen::DesktopToWindow(int x, int y) const {
-    SDL_Rect p = Placement();
-    return {p.x + int(double(x) * p.w / kDesktopWidth),
-            p.y + int(double(y) * p.h / kDesktopHeight)};
+    const Place p = Placement();
+    return {p.x + tk::ToPixels(x, p.scale), p.y + tk::ToPixels(y, p.scale)};
 }

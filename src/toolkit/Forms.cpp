@@ -139,7 +139,6 @@ bool StartVideo() {
                                 SDL_WINDOWPOS_CENTERED, TScreen::kDesktopWidth,
                                 TScreen::kDesktopHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (!s.window) return false;
-    if (!s.desktop) s.desktop = NewSurface(TScreen::kDesktopWidth, TScreen::kDesktopHeight);
     SDL_StopTextInput();
     s.textInput = false;
     return true;
@@ -270,7 +269,7 @@ void TApplication::ProcessMessages() {
     }
     PollTimers();
     PollHint();
-    if (dirty_) Present();
+    if (dirty_ || s_->damaged) Present();
 }
 
 void TApplication::HandleMessage() {
@@ -544,7 +543,7 @@ std::uint32_t TApplication::NextDueIn(std::uint32_t now) const {
         wait = std::min(wait, HintWanted() ? left(hintSince_, HintHidePause) : 0);
     else if (hintArmed_ && HintWanted())
         wait = std::min(wait, left(hoverSince_, HintPause));
-    return dirty_ ? 0 : wait;
+    return dirty_ || s_->damaged ? 0 : wait;
 }
 
 void TApplication::PollTimers() {
@@ -615,8 +614,22 @@ void TApplication::FormShown(TForm* f) {
     Invalidate();
 }
 
+namespace {
+// The pictures of a hidden form at the scale are made again when it shows:
+// those loaded from files and not drawn on are let go at once.
+void DropScaledPictures(TControl* c) {
+    if (auto* image = dynamic_cast<TImage*>(c)) {
+        const TBitmap* bmp = image->Picture->Graphic();
+        if (bmp && bmp->DrawnAgainCheaply()) bmp->DropScaled();
+    }
+    for (const auto& child : c->Controls())
+        DropScaledPictures(child.get());
+}
+} // namespace
+
 void TApplication::FormHidden(TForm* f) {
     zorder_.erase(std::remove(zorder_.begin(), zorder_.end(), f), zorder_.end());
+    DropScaledPictures(f);
     auto inside = [f](TControl* c) {
         for (; c; c = c->Parent())
             if (c == f) return true;
@@ -672,58 +685,70 @@ void TApplication::UnregisterTimer(TTimer* t) {
 
 namespace {
 
-void PaintTree(TControl* c, SDL_Surface* surface, int x, int y, const TRect& clip);
+// Where a control paints: the surface, the scale of its pixels and, for the
+// scratch of a shaped control, the pixel shift of that scratch.
+struct PaintTarget {
+    SDL_Surface* surface;
+    double scale;
+    int shiftX, shiftY;
+};
 
-void PaintContent(TControl* c, SDL_Surface* surface, int x, int y, const TRect& clip) {
+void PaintTree(TControl* c, const PaintTarget& t, int x, int y, const TRect& clip);
+
+void PaintContent(TControl* c, const PaintTarget& t, int x, int y, const TRect& clip) {
     TCanvas canvas;
-    canvas.Target(surface, x, y, clip);
+    canvas.Target(t.surface, x, y, clip);
+    canvas.SetScale(t.scale, t.shiftX, t.shiftY);
     Application->Guard(c, [&] { c->Paint(canvas); });
     for (int pass = 0; pass < 2; ++pass) {
         bool windowed = pass == 1;
         for (const auto& child : c->Controls())
             if (child->IsWindowed() == windowed)
-                PaintTree(child.get(), surface, x + child->Left(), y + child->Top(), clip);
+                PaintTree(child.get(), t, x + child->Left(), y + child->Top(), clip);
     }
 }
 
-void PaintTree(TControl* c, SDL_Surface* surface, int x, int y, const TRect& clip) {
+void PaintTree(TControl* c, const PaintTarget& t, int x, int y, const TRect& clip) {
     if (!c->Visible()) return;
     int w = c->Width(), h = c->Height();
     TRect r{std::max(x, clip.Left), std::max(y, clip.Top), std::min(x + w, clip.Right),
             std::min(y + h, clip.Bottom)};
     if (r.Left >= r.Right || r.Top >= r.Bottom) return;
     if (!c->HasRegion()) {
-        PaintContent(c, surface, x, y, r);
+        PaintContent(c, t, x, y, r);
         return;
     }
     // A shaped control paints into a copy of what lies beneath, and only its
-    // shape is copied back.
+    // shape is copied back, with the coverage of its edge at these pixels.
+    const double s = t.scale;
+    const int px = tk::ToPixels(x, s) + t.shiftX, py = tk::ToPixels(y, s) + t.shiftY;
+    const int pw = tk::ToPixels(x + w, s) + t.shiftX - px,
+              ph = tk::ToPixels(y + h, s) + t.shiftY - py;
+    if (pw <= 0 || ph <= 0) return;
     // One scratch surface serves every shaped control of a frame.
     static SDL_Surface* scratch = nullptr;
-    if (!scratch || scratch->w < w || scratch->h < h) {
+    if (!scratch || scratch->w < pw || scratch->h < ph) {
+        const int sw = std::max(pw, scratch ? scratch->w : 0),
+                  sh = std::max(ph, scratch ? scratch->h : 0);
         if (scratch) SDL_FreeSurface(scratch);
-        scratch = tk::NewSurface(std::max(w, scratch ? scratch->w : 0),
-                                 std::max(h, scratch ? scratch->h : 0));
+        scratch = tk::NewSurface(sw, sh);
     }
     SDL_Surface* tmp = scratch;
-    SDL_Rect src{x, y, w, h};
-    SDL_Rect whole{0, 0, w, h};
+    SDL_Rect src{px, py, pw, ph};
+    SDL_Rect whole{0, 0, pw, ph};
     SDL_SetClipRect(tmp, &whole);
-    SDL_BlitSurface(surface, &src, tmp, nullptr);
-    PaintContent(c, tmp, 0, 0, {r.Left - x, r.Top - y, r.Right - x, r.Bottom - y});
-    // The control's own rows of coverage, cut to its size.
-    static std::vector<std::uint8_t> mask;
-    mask.assign(size_t(w) * h, 0);
-    const std::vector<std::uint8_t>& region = c->RegionMask();
-    const size_t rw = size_t(c->RegionWidth());
-    for (size_t yy = 0; yy < size_t(h) && (yy + 1) * rw <= region.size(); ++yy)
-        std::memcpy(&mask[yy * size_t(w)], &region[yy * rw], std::min(rw, size_t(w)));
+    SDL_BlitSurface(t.surface, &src, tmp, nullptr);
+    PaintContent(c, {tmp, s, -tk::ToPixels(x, s), -tk::ToPixels(y, s)}, x, y, r);
+    int stride = pw;
+    const std::uint8_t* mask = c->RegionMaskAt(s, pw, ph, stride);
     SDL_Rect saved;
-    SDL_GetClipRect(surface, &saved);
-    SDL_Rect cr{r.Left, r.Top, r.Width(), r.Height()};
-    SDL_SetClipRect(surface, &cr);
-    tk::BlitMasked(tmp, w, h, surface, x, y, mask.data());
-    SDL_SetClipRect(surface, &saved);
+    SDL_GetClipRect(t.surface, &saved);
+    const int cl = tk::ToPixels(r.Left, s) + t.shiftX, ct = tk::ToPixels(r.Top, s) + t.shiftY;
+    SDL_Rect cr{cl, ct, tk::ToPixels(r.Right, s) + t.shiftX - cl,
+                tk::ToPixels(r.Bottom, s) + t.shiftY - ct};
+    SDL_SetClipRect(t.surface, &cr);
+    tk::BlitMasked(tmp, pw, ph, t.surface, px, py, mask, stride);
+    SDL_SetClipRect(t.surface, &saved);
 }
 
 // A form over the whole desktop that fills its colour first, or whose own
@@ -763,13 +788,70 @@ std::vector<std::string> HintLines(const std::string& text) {
 
 } // namespace
 
+namespace tk {
+
+double OutputScale(int width, int height) {
+    if (width <= 0 || height <= 0) return 1.0;
+    return std::min(double(width) / TScreen::kDesktopWidth,
+                    double(height) / TScreen::kDesktopHeight);
+}
+
+} // namespace tk
+
+void TApplication::InvalidateRect(const TRect& r) {
+    auto& s = *s_;
+    if (dirty_ || r.Left >= r.Right || r.Top >= r.Bottom) return;
+    s.damage = s.damaged
+                   ? TRect{std::min(s.damage.Left, r.Left), std::min(s.damage.Top, r.Top),
+                           std::max(s.damage.Right, r.Right), std::max(s.damage.Bottom, r.Bottom)}
+                   : r;
+    s.damaged = true;
+}
+
 void TApplication::Compose() {
     auto& s = *s_;
-    if (!s.desktop) s.desktop = tk::NewSurface(TScreen::kDesktopWidth, TScreen::kDesktopHeight);
-    dirty_ = false;
-    ++composeCount_;
-    SDL_SetClipRect(s.desktop, nullptr);
+    // The desktop at the output's own pixels.
+    int ww = 0, wh = 0;
+    if (s.window) SDL_GetWindowSize(s.window, &ww, &wh);
+    const double scale = tk::OutputScale(ww, wh);
+    const int dw = std::max(1, tk::ToPixels(TScreen::kDesktopWidth, scale)),
+              dh = std::max(1, tk::ToPixels(TScreen::kDesktopHeight, scale));
+    const bool rescaled = scale != tk::DesktopScale();
+    tk::SetDesktopScale(scale);
+    if (s.desktop && (s.desktop->w != dw || s.desktop->h != dh)) {
+        SDL_FreeSurface(s.desktop);
+        s.desktop = nullptr;
+    }
+    // Only the damaged part when nothing else changed: what a whole compose
+    // gives there, the rest of the desktop as it is.
+    const bool partial = !dirty_ && s.damaged && s.desktop && !hintShown_;
+    if (!s.desktop) s.desktop = tk::NewSurface(dw, dh);
     TRect all{0, 0, TScreen::kDesktopWidth, TScreen::kDesktopHeight};
+    if (partial) {
+        TRect d = s.damage;
+        all = {std::max(d.Left, 0), std::max(d.Top, 0), std::min(d.Right, all.Right),
+               std::min(d.Bottom, all.Bottom)};
+    }
+    dirty_ = false;
+    s.damaged = false;
+    s.picturesSeen = tk::PictureChanges();
+    ++composeCount_;
+    const TRect px{tk::ToPixels(all.Left, scale), tk::ToPixels(all.Top, scale),
+                   tk::ToPixels(all.Right, scale), tk::ToPixels(all.Bottom, scale)};
+    if (!partial || s.presentWhole) {
+        s.presentWhole = !partial;
+        s.presentArea = px;
+    } else if (s.unpresented) {
+        const TRect& a = s.presentArea;
+        s.presentArea = {std::min(a.Left, px.Left), std::min(a.Top, px.Top),
+                         std::max(a.Right, px.Right), std::max(a.Bottom, px.Bottom)};
+    } else {
+        s.presentArea = px;
+    }
+    s.unpresented = true;
+    SDL_Rect area{px.Left, px.Top, px.Width(), px.Height()};
+    if (all.Left >= all.Right || all.Top >= all.Bottom) return;
+    SDL_SetClipRect(s.desktop, partial ? &area : nullptr);
     std::vector<TForm*> forms = zorder_;
     // What lies under a form that paints the whole desktop is never seen.
     size_t first = forms.size();
@@ -779,15 +861,17 @@ void TApplication::Compose() {
             break;
         }
     if (first == forms.size()) {
-        SDL_FillRect(s.desktop, nullptr, 0xFF000000);
+        SDL_FillRect(s.desktop, partial ? &area : nullptr, 0xFF000000);
         first = 0;
     }
+    const PaintTarget target{s.desktop, scale, 0, 0};
     for (size_t i = first; i < forms.size(); ++i)
-        PaintTree(forms[i], s.desktop, forms[i]->Left(), forms[i]->Top(), all);
+        PaintTree(forms[i], target, forms[i]->Left(), forms[i]->Top(), all);
     if (hintShown_) {
         // The standard tooltip: pale yellow, black frame and text.
         TCanvas c;
         c.Target(s.desktop);
+        c.SetScale(scale);
         c.Font = TFont{};
         auto lines = HintLines(hintText_);
         int lh = c.TextHeight("W"), w = 0;
@@ -805,51 +889,84 @@ void TApplication::Compose() {
             c.TextOut(r.Left + 4, r.Top + 2 + int(i) * lh, lines[i]);
     }
     SDL_SetClipRect(s.desktop, nullptr);
+    // Cursors drawn from files are made again at the new scale.
+    if (rescaled) RefreshCursor();
 }
 
 SDL_Surface* TApplication::Desktop() {
-    if (dirty_ || !s_->desktop) Compose();
+    if (dirty_ || s_->damaged || !s_->desktop) Compose();
     return s_->desktop;
 }
 
 void TApplication::Repaint() {
+    auto& s = *s_;
+    // Nothing changed since the last compose, and it is on the screen: it
+    // counts as composed (a drag step repaints the control, then the form).
+    if (!dirty_ && !s.damaged && s.desktop && !s.unpresented &&
+        s.picturesSeen == tk::PictureChanges()) {
+        ++composeCount_;
+        return;
+    }
     Compose();
     Present();
 }
 
 void TApplication::Present() {
     auto& s = *s_;
-    if (dirty_) Compose();
+    if (dirty_ || s.damaged) Compose();
     if (!s.window || !s.windowShown) return;
     SDL_Surface* ws = SDL_GetWindowSurface(s.window);
     if (!ws) return;
-    if (ws->w == TScreen::kDesktopWidth && ws->h == TScreen::kDesktopHeight) {
+    SDL_Surface* d = s.desktop;
+    // The desktop is drawn at the window's own pixels: centred, black bars
+    // around it where the window is not 4:3.
+    const int x0 = std::max(0, (ws->w - d->w) / 2), y0 = std::max(0, (ws->h - d->h) / 2);
+    const int cw = std::min(d->w, ws->w - x0), ch = std::min(d->h, ws->h - y0);
+    const bool whole = s.presentWhole || s.lastPresentW != ws->w || s.lastPresentH != ws->h;
+    s.lastPresentW = ws->w;
+    s.lastPresentH = ws->h;
+    // The part of the desktop to copy: all of it, or what was composed since.
+    TRect part{0, 0, cw, ch};
+    if (!whole) {
+        const TRect& a = s.presentArea;
+        part = {std::max(a.Left, 0), std::max(a.Top, 0), std::min(a.Right, cw),
+                std::min(a.Bottom, ch)};
+    }
+    s.unpresented = false;
+    s.presentWhole = false;
+    s.presentArea = {};
+    if (whole) {
+        const Uint32 black = SDL_MapRGB(ws->format, 0, 0, 0);
+        SDL_Rect bars[4] = {{0, 0, ws->w, y0},
+                            {0, y0 + ch, ws->w, ws->h - y0 - ch},
+                            {0, y0, x0, ch},
+                            {x0 + cw, y0, ws->w - x0 - cw, ch}};
+        for (const SDL_Rect& b : bars)
+            if (b.w > 0 && b.h > 0) SDL_FillRect(ws, &b, black);
+    }
+    if (part.Left < part.Right && part.Top < part.Bottom) {
         // The window's pixels usually differ from ours only in the unused
         // alpha byte: then rows are copied as they are.
         const SDL_PixelFormat* a = ws->format;
-        const SDL_PixelFormat* b = s.desktop->format;
+        const SDL_PixelFormat* b = d->format;
         if (a->BytesPerPixel == 4 && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
             a->Bmask == b->Bmask && SDL_LockSurface(ws) == 0) {
-            for (int y = 0; y < ws->h; ++y)
-                std::memcpy(static_cast<Uint8*>(ws->pixels) + y * ws->pitch,
-                            static_cast<const Uint8*>(s.desktop->pixels) + y * s.desktop->pitch,
-                            size_t(ws->w) * 4);
+            for (int y = part.Top; y < part.Bottom; ++y)
+                std::memcpy(static_cast<Uint8*>(ws->pixels) + (y0 + y) * ws->pitch +
+                                (x0 + part.Left) * 4,
+                            static_cast<const Uint8*>(d->pixels) + y * d->pitch + part.Left * 4,
+                            size_t(part.Width()) * 4);
             SDL_UnlockSurface(ws);
         } else {
-            SDL_BlitSurface(s.desktop, nullptr, ws, nullptr);
+            SDL_Rect from{part.Left, part.Top, part.Width(), part.Height()};
+            SDL_Rect to{x0 + part.Left, y0 + part.Top, part.Width(), part.Height()};
+            SDL_BlitSurface(d, &from, ws, &to);
         }
-    } else {
-        SDL_FillRect(ws, nullptr, SDL_MapRGB(ws->format, 0, 0, 0));
-        TPoint tl = Screen->DesktopToWindow(0, 0);
-        TPoint br = Screen->DesktopToWindow(TScreen::kDesktopWidth, TScreen::kDesktopHeight);
-        SDL_Rect d{tl.X, tl.Y, br.X - tl.X, br.Y - tl.Y};
-        bool whole = d.w % TScreen::kDesktopWidth == 0 &&
-                     d.w / TScreen::kDesktopWidth == d.h / TScreen::kDesktopHeight;
-        // Sharp when the factor is whole; smooth otherwise, where nearest
-        // pixels would make uneven strokes.
-        if (whole || ws->format->format != s.desktop->format->format ||
-            SDL_SoftStretchLinear(s.desktop, nullptr, ws, &d) != 0)
-            SDL_BlitScaled(s.desktop, nullptr, ws, &d);
     }
-    SDL_UpdateWindowSurface(s.window);
+    if (whole) {
+        SDL_UpdateWindowSurface(s.window);
+    } else if (part.Left < part.Right && part.Top < part.Bottom) {
+        SDL_Rect r{x0 + part.Left, y0 + part.Top, part.Width(), part.Height()};
+        SDL_UpdateWindowSurfaceRects(s.window, &r, 1);
+    }
 }

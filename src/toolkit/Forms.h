@@ -97,6 +97,8 @@ class TApplication : public TObject {
     void HandleException(TObject* sender, std::exception_ptr e);
 
     void Invalidate() { dirty_ = true; }
+    // Only this part of the desktop (units) changed: a control moved.
+    void InvalidateRect(const TRect& r);
     void Repaint();         // compose and present now
     SDL_Surface* Desktop(); // the composed desktop (composed first when out of date)
     void Compose();
@@ -252,4 +254,7 @@ MessageHook& MessageBoxHook();
 std::vector<MessageRecord>& MessageLog();
 void ShowWindow();
 void Shutdown();
+// The scale at which an output of width x height shows the 640 x 480 desktop:
+// as large as fits, any real number.
+double OutputScale(int width, int height);
 } // namespace tk

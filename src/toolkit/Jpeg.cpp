@@ -35,4 +35,5 @@ void TJPEGImage::LoadFromFile(const std::string& path) {
                     pixels.Argb.data() + size_t(y) * size_t(pixels.Width), rowBytes);
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = s;
+    path_ = path;
 }

@@ -64,8 +64,19 @@ SDL_Keycode SdlKey(Word vk) {
     return SDL_Keycode(vk);
 }
 
+// The window pixel of a desktop pixel.
+TPoint WindowPixel(int px, int py) {
+    TPoint origin = Screen->DesktopToWindow(0, 0);
+    return {origin.X + px, origin.Y + py};
+}
+
+void PushButtonAt(TPoint w, TMouseButton b, bool down);
+
 void PushButton(int x, int y, TMouseButton b, bool down) {
-    TPoint w = Screen->DesktopToWindow(x, y);
+    PushButtonAt(Screen->DesktopToWindow(x, y), b, down);
+}
+
+void PushButtonAt(TPoint w, TMouseButton b, bool down) {
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     e.button.windowID = WindowId();
@@ -163,7 +174,13 @@ void Idle() {
 }
 
 void Move(int x, int y) {
-    TPoint w = Screen->DesktopToWindow(x, y);
+    TPoint p = Screen->DesktopToWindow(x, y);
+    TPoint origin = Screen->DesktopToWindow(0, 0);
+    MovePixel(p.X - origin.X, p.Y - origin.Y);
+}
+
+void MovePixel(int px, int py) {
+    TPoint w = WindowPixel(px, py);
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
     e.motion.windowID = WindowId();
@@ -171,6 +188,16 @@ void Move(int x, int y) {
     e.motion.x = w.X;
     e.motion.y = w.Y;
     SDL_PushEvent(&e);
+    Idle();
+}
+
+void PressPixel(int px, int py) {
+    PushButtonAt(WindowPixel(px, py), TMouseButton::mbLeft, true);
+    Idle();
+}
+
+void ReleasePixel(int px, int py) {
+    PushButtonAt(WindowPixel(px, py), TMouseButton::mbLeft, false);
     Idle();
 }
 
@@ -237,6 +264,49 @@ void Quit() {
 }
 
 TColor Pixel(int x, int y) {
+    const double s = DesktopScale();
+    Application->Desktop();
+    return PixelAt(ToPixels(x, s), ToPixels(y, s));
+}
+
+namespace {
+Pixels FromSurface(SDL_Surface* s) {
+    Pixels p;
+    if (!s) return p;
+    p.Width = s->w;
+    p.Height = s->h;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            p.Colors.push_back(ColorOf(row[x]));
+    }
+    return p;
+}
+} // namespace
+
+Pixels TextOver(const TFont& font, const std::string& text, double scale, int maxWidth,
+                TColor background) {
+    SDL_Surface* t = RenderTextAt(font, text, scale, maxWidth);
+    if (!t) return {};
+    SDL_Surface* under = NewSurface(t->w, t->h);
+    SDL_FillRect(under, nullptr, MapColor(background));
+    SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(t, nullptr, under, nullptr);
+    Pixels p = FromSurface(under);
+    SDL_FreeSurface(under);
+    SDL_FreeSurface(t);
+    return p;
+}
+
+Pixels Stretched(const TBitmap& bmp, int w, int h) {
+    SDL_Surface* s = StretchSmooth(bmp.Surface(), w, h);
+    Pixels p = FromSurface(s);
+    if (s) SDL_FreeSurface(s);
+    return p;
+}
+
+TColor PixelAt(int x, int y) {
     SDL_Surface* d = Application->Desktop();
     if (!d || x < 0 || y < 0 || x >= d->w || y >= d->h) return clNone;
     auto* row =

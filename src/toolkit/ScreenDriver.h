@@ -34,7 +34,25 @@ void Type(const std::string& utf8);
 // Asks the loop to end, as a signal would.
 void Quit();
 
+// The colour at a desktop unit (the first pixel of it at the desktop's scale).
 TColor Pixel(int x, int y);
+// The colour of a pixel of the desktop as drawn at its scale.
+TColor PixelAt(int px, int py);
+// Pixels drawn without the desktop, to compare the desktop with.
+struct Pixels {
+    int Width = 0, Height = 0;
+    std::vector<TColor> Colors; // by rows
+    TColor At(int x, int y) const { return Colors[size_t(y) * Width + x]; }
+};
+// A text as the toolkit draws it at a scale within maxWidth pixels, over a colour.
+Pixels TextOver(const TFont& font, const std::string& text, double scale, int maxWidth,
+                TColor background);
+// A bitmap's 1x pixels stretched smoothly to w x h.
+Pixels Stretched(const TBitmap& bmp, int w, int h);
+// Input at a pixel of the desktop as drawn at its scale.
+void MovePixel(int px, int py);
+void PressPixel(int px, int py);
+void ReleasePixel(int px, int py);
 bool SaveDesktopPng(const std::string& path);
 
 // The size of the program's window, where the desktop is shown scaled.

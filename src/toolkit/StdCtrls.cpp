@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -56,10 +57,21 @@ struct TLabel::Rendered {
     std::vector<std::string> lines;
     std::vector<SDL_Surface*> surfaces;
     int widest = 0;
+    // The lines at the scale the desktop was last drawn at.
+    double scale = 0;
+    int scaledWidth = -1;
+    std::vector<SDL_Surface*> scaled;
+    void FreeScaled() {
+        for (auto* s : scaled)
+            if (s) SDL_FreeSurface(s);
+        scaled.clear();
+        scale = 0;
+    }
     void Free() {
         for (auto* s : surfaces)
             if (s) SDL_FreeSurface(s);
         surfaces.clear();
+        FreeScaled();
     }
     ~Rendered() { Free(); }
 };
@@ -118,7 +130,7 @@ void TLabel::SyncSize() {
 
 void TLabel::Paint(TCanvas& canvas) {
     Render();
-    const Rendered& r = *rendered_;
+    Rendered& r = *rendered_;
     int w = Width(), h = Height();
     if (!Transparent) {
         canvas.Brush = {Color, TBrushStyle::bsSolid};
@@ -129,20 +141,48 @@ void TLabel::Paint(TCanvas& canvas) {
             : Layout == TTextLayout::tlBottom ? h - total
                                               : 0;
     SDL_Surface* target = canvas.Surface();
-    TPoint o = canvas.Origin();
-    TRect clip = canvas.Clip();
+    const double scale = canvas.Scale();
+    if (scale != 1.0 && (r.scale != scale || r.scaledWidth != w)) {
+        // Each line at the font's size x s, within the room it has in the
+        // control at these pixels (never wider than a 1x line fits).
+        r.FreeScaled();
+        r.scale = scale;
+        r.scaledWidth = w;
+        for (const auto& line : r.lines) {
+            int lw = tk::TextWidth(Font, line);
+            int x = Alignment == TAlignment::taCenter         ? (w - lw) / 2
+                    : Alignment == TAlignment::taRightJustify ? w - lw
+                                                              : 0;
+            int room = Alignment == TAlignment::taCenter         ? w
+                       : Alignment == TAlignment::taRightJustify ? x + lw
+                                                                 : w - x;
+            room = std::max(room, lw);
+            SDL_Surface* s =
+                tk::RenderTextAt(Font, line, scale, int(std::floor(room * scale + 1e-9)));
+            if (s) SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+            r.scaled.push_back(s);
+        }
+    }
     SDL_Rect saved;
     SDL_GetClipRect(target, &saved);
+    TRect clip = canvas.PixelClip();
     SDL_Rect c{clip.Left, clip.Top, clip.Width(), clip.Height()};
     SDL_SetClipRect(target, &c);
     for (size_t i = 0; i < r.lines.size(); ++i, y += r.lineHeight) {
-        SDL_Surface* s = r.surfaces[i];
+        SDL_Surface* s = scale == 1.0 ? r.surfaces[i] : r.scaled[i];
         if (!s) continue;
         int lw = tk::TextWidth(Font, r.lines[i]);
         int x = Alignment == TAlignment::taCenter         ? (w - lw) / 2
                 : Alignment == TAlignment::taRightJustify ? w - lw
                                                           : 0;
-        SDL_Rect d{o.X + x, o.Y + y, s->w, s->h};
+        int px = canvas.PixelX(x);
+        if (scale != 1.0) {
+            if (Alignment == TAlignment::taCenter)
+                px = (canvas.PixelX(0) + canvas.PixelX(w) - s->w) / 2;
+            else if (Alignment == TAlignment::taRightJustify)
+                px = canvas.PixelX(x + lw) - s->w;
+        }
+        SDL_Rect d{px, canvas.PixelY(y), s->w, s->h};
         SDL_BlitSurface(s, nullptr, target, &d);
     }
     SDL_SetClipRect(target, &saved);
