@@ -374,8 +374,10 @@ double& ScaleNow() {
 
 // Bitmaps that keep a companion, for the memory budget.
 std::vector<const TBitmap*>& Companions() {
-    static std::vector<const TBitmap*> list;
-    return list;
+    // Never destroyed: forms that outlive the statics at the program's exit
+    // still take their pictures off it.
+    static auto* list = new std::vector<const TBitmap*>;
+    return *list;
 }
 std::size_t& CompanionBudget() {
     static std::size_t bytes = 16u << 20;
