@@ -97,10 +97,14 @@ void CreateScreens() {
 }
 
 void TScrResChanger::SwitchMode(TObject*) {
-    if (Screen->DisplayCanShow(TScreen::kDesktopWidth, TScreen::kDesktopHeight))
+    if (Screen->DisplayCanShow(TScreen::kDesktopWidth, TScreen::kDesktopHeight)) {
         Screen->FillDisplay();
-    else if (FirstTime)
-        Application->MessageBox(kModeMessage, kAppTitle, MB_OK | MB_ICONINFORMATION);
+    } else {
+        // On a display smaller than the desktop the window shrinks to it and
+        // the screens, the message first, are drawn smaller: nothing is cut off.
+        Screen->FitWindowToDisplay();
+        if (FirstTime) Application->MessageBox(kModeMessage, kAppTitle, MB_OK | MB_ICONINFORMATION);
+    }
     FirstTime = false;
 }
 

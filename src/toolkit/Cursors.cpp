@@ -319,6 +319,18 @@ void TScreen::LeaveDisplay() {
     SDL_MinimizeWindow(s.window);
 }
 
+void TScreen::FitWindowToDisplay() {
+    SDL_Window* w = Application->S().window;
+    const TDisplayMode m = DisplayMode();
+    if (!w || m.Width <= 0 || m.Height <= 0) return;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(w, &ww, &wh);
+    if (ww <= m.Width && wh <= m.Height) return;
+    SDL_SetWindowSize(w, std::min(ww, m.Width), std::min(wh, m.Height));
+    SDL_SetWindowPosition(w, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    Application->Invalidate();
+}
+
 bool TScreen::FillsDisplay() const {
     return Application->S().fullscreen;
 }

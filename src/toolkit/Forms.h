@@ -197,6 +197,9 @@ class TScreen : public TObject {
     void FillDisplay();
     void LeaveDisplay(); // leaves full screen and minimises
     bool FillsDisplay() const;
+    // Makes a window larger than the display as large as the display, so the
+    // desktop, drawn smaller, is seen whole.
+    void FitWindowToDisplay();
     // A plain 640 x 480 window that never fills the display (development).
     void SetWindowedOnly(bool w) { windowedOnly_ = w; }
     bool WindowedOnly() const { return windowedOnly_; }

@@ -64,6 +64,24 @@ TEST_F(DisplaySwitch, ADisplayTooSmallIsToldOnceAndNeverFilled) {
     EXPECT_EQ(tk::MessageLog().back().text, kModeMessage);
 }
 
+TEST_F(DisplaySwitch, ADisplaySmallerThanTheDesktopShowsItWholeAndSmaller) {
+    SetDisplaySize(480, 320);
+    TScrResChanger changer;
+    changer.SwitchMode(nullptr);
+    EXPECT_FALSE(Screen->FillsDisplay());
+    // The window now fits the display: the 640 x 480 desktop at 2/3, its
+    // corners inside the window with bars left and right.
+    const TPoint tl = Screen->DesktopToWindow(0, 0);
+    const TPoint br = Screen->DesktopToWindow(640, 480);
+    EXPECT_EQ(br.Y - tl.Y, 320);
+    EXPECT_EQ(br.X - tl.X, 427);
+    EXPECT_GE(tl.X, 0);
+    EXPECT_LE(br.X, 480);
+    EXPECT_EQ(Screen->WindowToDesktop(tl.X, 319).Y, 479)
+        << "the lowest row of the window is the desktop's last";
+    SetWindowSize(640, 480);
+}
+
 TEST_F(DisplaySwitch, WindowedProgramNeverFillsTheDisplay) {
     Screen->SetWindowedOnly(true);
     SetDisplaySize(1920, 1080);
