@@ -1,9 +1,11 @@
+#include "Os.h"
 #include "UProgram.h"
 
 #include <cstdio>
 #include <exception>
 
 int main(int argc, char** argv) {
+    os::ReturnLargeBlocksWhenFreed();
     int code = 1;
     try {
         code = RunProgram(argc, argv);

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
+#include <malloc.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/random.h>
@@ -106,6 +107,12 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     }
     ::close(fd);
     return out;
+}
+
+void ReturnLargeBlocksWhenFreed() {
+    // A fixed threshold also stops glibc from raising it after each large
+    // free, which is what keeps freed pictures in the heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 }
 
 std::optional<std::string> WriteFileAtomic(const std::string& path, std::string_view bytes,

@@ -13,6 +13,11 @@ namespace os {
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 
+// Large blocks (pictures) go back to the system as soon as they are freed
+// instead of staying in the heap, so a program that makes big pictures one
+// after another keeps only what it holds. Call once at start.
+void ReturnLargeBlocksWhenFreed();
+
 // The whole content of a file, or nothing when it cannot be opened or read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 

@@ -529,9 +529,11 @@ SDL_Surface* StretchKeyed(SDL_Surface* src, TColor key, int w, int h) {
     return big;
 }
 
-void KeepWithinBudget(const TBitmap* keep) {
+// Drops the least recently drawn companions until those left and `incoming`
+// bytes about to be made fit the budget.
+void KeepWithinBudget(const TBitmap* keep, std::size_t incoming = 0) {
     auto& list = Companions();
-    std::size_t total = 0;
+    std::size_t total = incoming;
     for (const TBitmap* b : list)
         total += b->ScaledBytes();
     while (total > CompanionBudget()) {
@@ -563,10 +565,10 @@ double DesktopScale() {
 void SetDesktopScale(double scale) {
     if (scale == ScaleNow()) return;
     ScaleNow() = scale;
-    // Room for the pictures of a screen or two at this size: a picture the
+    // Room for the pictures of a screen at this size: a picture the
     // size of the desktop is 6 MB at 1920 x 1080 and 25 MB at 3840 x 2160.
     const std::size_t desktop = std::size_t(ToPixels(640, scale)) * ToPixels(480, scale) * 4;
-    CompanionBudget() = std::max<std::size_t>(16u << 20, 3 * desktop);
+    CompanionBudget() = std::max<std::size_t>(16u << 20, 2 * desktop);
     // Companions at the old scale are of no more use.
     for (const TBitmap* b : std::vector<const TBitmap*>(Companions()))
         b->DropScaled();
@@ -1065,6 +1067,8 @@ SDL_Surface* TBitmap::SurfaceAt(double scale, bool transparent) const {
     if (hi_ && hiScale_ == scale && hiVersion_ == version_ && hiKey_ == key) return hi_;
     DropScaled();
     const int w = tk::ToPixels(Width(), scale), h = tk::ToPixels(Height(), scale);
+    // Room first, so the memory never holds more than the budget and one picture.
+    tk::KeepWithinBudget(this, std::size_t(w) * h * 4);
     tk::Made m;
     if (recipe_ && !(recipe_->stretchOnly && !recipe_->pixels)) {
         m = tk::Replay(*recipe_, scale);
