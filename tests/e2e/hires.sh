@@ -41,9 +41,18 @@ drawn=$work/drawn
 title=$(find "$drawn" -iname title.bmp | head -1)
 if [ -n "$title" ]; then
   [ "$(identify -format '%wx%h' "$title")" = 1440x1080 ] || fail "the title at 2.25 is not 1440 x 1080"
-  diff=$(import -window root -crop 1440x1080+240+0 +repage png:- |
-    compare -metric AE png:- "$title" null: 2>&1)
-  [ "$diff" = 0 ] || fail "the title on the display differs from the title drawn at 2.25 in $diff pixels"
+  # The window may still be settling into full screen when the program
+  # first waits for the pupil: the title is looked at until it is still.
+  for _ in $(seq 20); do
+    diff=$(import -window root -crop 1440x1080+240+0 +repage png:- |
+      compare -metric AE png:- "$title" null: 2>&1)
+    [ "$diff" = 0 ] && break
+    pause 0.25
+  done
+  [ "$diff" = 0 ] || {
+    fail "the title on the display differs from the title drawn at 2.25 in $diff pixels"
+    [ -z "$shots" ] || import -window root "$shots/00-title-differs.png"
+  }
   bars=$(import -window root -crop 240x1080+0+0 +repage -format '%[fx:maxima.intensity]' info:)
   [ "$bars" = 0 ] || fail "the bar left of the title is not black"
 else

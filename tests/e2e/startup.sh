@@ -27,10 +27,9 @@ xdotool search --onlyvisible --pid $pid windowactivate --sync >/dev/null 2>&1
 key space
 kill -0 $pid 2>/dev/null || fail "the program ended with the title"
 [ "$(import -window root rgb:- 2>/dev/null | md5sum)" != "$title" ] || fail "a key did not close the title"
-# The menu's end button (its place on the program's desktop, scaled by 1.25
-# on this display), then Enter on the question's default answer, Yes.
-at ZPET
-click $((x * 5 / 4)) $((y * 5 / 4))
+# The menu's end button (the clicks find its place scaled by 1.25 on this
+# display), then Enter on the question's default answer, Yes.
+click_at ZPET
 kill -0 $pid 2>/dev/null || fail "the program ended without asking"
 key Return
 wait_exit $pid 10 || fail "the end button and Yes did not end the program"
