@@ -30,14 +30,16 @@ drag() {
 
 setup hires
 root=$work/hires
+# The title as the generator draws it at 2.25, drawn before the program
+# starts, since the title closes by itself after a while.
+drawn=$work/drawn
+"$build/tools/assetgen/orvalda-assetgen" --scale 2.25 "$drawn" >/dev/null 2>&1 ||
+  fail "the generator does not draw the tree at 2.25"
 start "$work/hires.log" XDG_CACHE_HOME="$root/cache"
 ready || fail "no window"
 shot 01-title
 
-# The title as the generator draws it at 2.25, in the middle of the display.
-drawn=$work/drawn
-"$build/tools/assetgen/orvalda-assetgen" --scale 2.25 "$drawn" >/dev/null 2>&1 ||
-  fail "the generator does not draw the tree at 2.25"
+# The title on the display: the drawn one, in the middle.
 title=$(find "$drawn" -iname title.bmp | head -1)
 if [ -n "$title" ]; then
   [ "$(identify -format '%wx%h' "$title")" = 1440x1080 ] || fail "the title at 2.25 is not 1440 x 1080"
