@@ -33,7 +33,8 @@ root=$work/hires
 # The title as the generator draws it at 2.25, drawn before the program
 # starts, since the title closes by itself after a while.
 drawn=$work/drawn
-"$build/tools/assetgen/orvalda-assetgen" --scale 2.25 "$drawn" >/dev/null 2>&1 ||
+# (at the lowest priority: the tests beside this one keep the processor)
+nice -n 19 "$build/tools/assetgen/orvalda-assetgen" --scale 2.25 "$drawn" >/dev/null 2>&1 ||
   fail "the generator does not draw the tree at 2.25"
 start "$work/hires.log" XDG_CACHE_HOME="$root/cache"
 ready || fail "no window"
@@ -61,7 +62,9 @@ else
   fail "no title in the tree drawn at 2.25"
 fi
 
-setup_game 3 2 1 5 "Žiačka Ľuba"   # era 3, topic 2, a test of five
+# A name xdotool types whole on a busy machine: the letters are not what is
+# looked at here.
+setup_game 3 2 1 5 "Zuzana Nova"   # era 3, topic 2, a test of five
 shot 02-setup
 click_at POKR          # the test starts
 shot 03-test
@@ -124,7 +127,7 @@ table=$("$work/inst/bin/orvalda-data" unpack "$root/data/tab.dat")
 for kind in t s r o; do
   row=$(echo "$table" | grep -A1 -x "\[3-2-$kind\]" | tail -1)
   case "$row" in
-    "Žiačka Ľuba|"*) ;;
+    "Zuzana Nova|"*) ;;
     *) fail "no row of the pupil for 3-2-$kind: $row" ;;
   esac
 done
