@@ -32,16 +32,20 @@ setup hires
 root=$work/hires
 # The title as the generator draws it at 2.25, drawn before the program
 # starts, since the title closes by itself after a while.
-drawn=$work/drawn
-# (at the lowest priority: the tests beside this one keep the processor)
+# It goes to memory where it can (the tree is 245 MB of BMP files, whose
+# writing would hold up the syncs of the programs of the tests beside this
+# one), at the lowest priority, and only its title is kept.
+drawn=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d -p "$work")
 nice -n 19 "$build/tools/assetgen/orvalda-assetgen" --scale 2.25 "$drawn" >/dev/null 2>&1 ||
   fail "the generator does not draw the tree at 2.25"
+title=$(find "$drawn" -iname title.bmp | head -1)
+[ -n "$title" ] && cp "$title" "$work/title-2.25.bmp" && title=$work/title-2.25.bmp
+rm -rf "$drawn"
 start "$work/hires.log" XDG_CACHE_HOME="$root/cache"
 ready || fail "no window"
 shot 01-title
 
 # The title on the display: the drawn one, in the middle.
-title=$(find "$drawn" -iname title.bmp | head -1)
 if [ -n "$title" ]; then
   [ "$(identify -format '%wx%h' "$title")" = 1440x1080 ] || fail "the title at 2.25 is not 1440 x 1080"
   # The window may still be settling into full screen when the program
