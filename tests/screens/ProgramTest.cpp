@@ -33,6 +33,8 @@ struct DisplaySwitch : testing::Test {
         Screen->LeaveDisplay();
         Screen->SetWindowedOnly(true);
         SetDisplaySize(0, 0);
+        // A display too small shrinks the window to it.
+        SetWindowSize(640, 480);
         tk::ShowWindow();
     }
 };
@@ -79,7 +81,6 @@ TEST_F(DisplaySwitch, ADisplaySmallerThanTheDesktopShowsItWholeAndSmaller) {
     EXPECT_LE(br.X, 480);
     EXPECT_EQ(Screen->WindowToDesktop(tl.X, 319).Y, 479)
         << "the lowest row of the window is the desktop's last";
-    SetWindowSize(640, 480);
 }
 
 TEST_F(DisplaySwitch, WindowedProgramNeverFillsTheDisplay) {
